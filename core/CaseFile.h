@@ -1,0 +1,35 @@
+#pragma once
+
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include "core/CaseRecord.h"
+
+namespace vernoa {
+
+// A case file is one JSON document holding the blocks of a case under "person", "contact",
+// "dependants", "averages", "periods", "remunerations", "settings", "spouse" (the spouse
+// case's stored figures), "organisation" and an optional "today". Keys are the stored field
+// names; dates are "YYYY-MM-DD", month fields "YYYY-MM".
+struct CaseFile {
+    T_CASE_REC record;
+    std::optional<Date> today;
+};
+
+// Bad input is refused whole; the message names the key path ("periods[2].eYMD: ...").
+class CaseFileError : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
+
+CaseFile ParseCaseFile(const std::string& jsonText);
+CaseFile ReadCaseFile(const std::string& path);
+std::string WriteCaseFile(const T_CASE_REC& record,
+                          const std::optional<Date>& today = std::nullopt);
+
+// "YYYY-MM" of a month number and back; nullopt for a text of another form.
+std::string MonthText(int monthNumber);
+std::optional<int> ParseMonthText(const std::string& text);
+
+}  // namespace vernoa

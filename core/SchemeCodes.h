@@ -1,0 +1,48 @@
+#pragma once
+
+#include <span>
+#include <string>
+#include <string_view>
+
+namespace vernoa {
+
+// Scheme codes (TYPE) of period entries.
+namespace Scheme {
+inline constexpr int Nat1 = 1;            // 国民年金第１号
+inline constexpr int Nat3 = 2;            // 国民年金第３号
+inline constexpr int Voluntary = 3;       // 任意加入
+inline constexpr int Kosei = 4;           // 厚生年金(一般)
+inline constexpr int KoseiMiner = 5;      // 厚生年金(坑夫･船員)
+inline constexpr int KyosaiNational = 6;  // 国家公務員等共済
+inline constexpr int KyosaiLocal = 7;     // 地方公務員等共済
+inline constexpr int KyosaiPrivate = 8;   // 私立学校教職員共済
+inline constexpr int KyosaiAgri = 9;      // 農林漁業団体職員共済
+inline constexpr int DependentSpouse = 10;
+inline constexpr int Mariner = 11;  // 船員保険(昭和61年3月まで)
+inline constexpr int Overseas = 12;
+inline constexpr int Student = 13;
+inline constexpr int ForeignResident = 14;
+inline constexpr int ChinaLeftBehind = 15;
+inline constexpr int KoseiKind4 = 16;  // 厚生年金第４種(任意継続)
+inline constexpr int MarinerVoluntary = 17;
+inline constexpr int Gap = 20;  // 未入力期間
+}  // namespace Scheme
+
+inline constexpr const char* kGapType = "20";
+// Payment class of a category-3 or dependent-spouse entry made from the spouse's employee periods.
+inline constexpr const char* kSpouseDerivedClass = "9";
+
+// Reads a stored code as a number; an empty or non-numeric code reads as -1.
+int CodeNumber(std::string_view code);
+
+// "国民年金第１号被保険者" ...; empty for an unknown code.
+std::string_view SchemeName(int scheme);
+bool IsKnownScheme(int scheme);
+// Whether new entries may use the scheme (9 is kept only for older data).
+bool IsOfferedScheme(int scheme);
+// The payment classes of a scheme in list order; class "1" is the first.
+std::span<const std::string_view> PaymentClasses(int scheme);
+// An empty class is valid for every scheme; "9" marks a spouse-derived entry of schemes 2 and 10.
+bool IsValidPaymentClass(int scheme, std::string_view bikou);
+
+}  // namespace vernoa

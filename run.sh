@@ -1,0 +1,6 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds, and starts the program.
+source "$(dirname "$0")/scripts/common.sh"
+vernoa_install_packages
+vernoa_build
+exec "$VERNOA_BUILD/tools/calc/vernoa-calc" "$VERNOA_TOP/examples/salaried-family.json" "$@"

@@ -1,0 +1,172 @@
+#include "core/CaseFile.h"
+
+#include <gtest/gtest.h>
+
+#include "tests/support/CaseBuilder.h"
+
+namespace vernoa {
+namespace {
+
+using test::D;
+using test::LoadExample;
+using test::M;
+
+TEST(CaseFileTest, AbsentBlocksTakeTheDefaultsOfACaseWithoutRows) {
+    const CaseFile file = ParseCaseFile(R"({"person": {"BIRTH": "1952-04-02"}})");
+    const T_CASE_REC& rec = file.record;
+    EXPECT_FALSE(file.today.has_value());
+    EXPECT_EQ(rec.settings.SIMTYPE, 0);
+    EXPECT_EQ(rec.settings.SIMAGE, 65);
+    EXPECT_EQ(rec.settings.SIMAGETSUKI, 1);
+    EXPECT_EQ(rec.settings.SyurouKbn, 1);
+    EXPECT_EQ(rec.settings.ChinBef60, 500000);
+    EXPECT_EQ(rec.settings.ToAge, 64);
+    EXPECT_EQ(rec.settings.ToMonth, 12);
+    EXPECT_EQ(rec.settings.ChinAft60, 150000);
+    EXPECT_FALSE(rec.partner.present);
+    EXPECT_EQ(rec.partner.N[30], -1);
+    EXPECT_FALSE(rec.IsModified());
+    ASSERT_EQ(rec.Periods().size(), 1u);  // the gap from age 20 to age 60
+    EXPECT_EQ(rec.Periods()[0].TYPE, "20");
+}
+
+TEST(CaseFileTest, ReadsEveryBlock) {
+    const CaseFile file = ParseCaseFile(R"({
+      "person": {"KANA": "ｻﾄｳ", "BIRTH": "1952-04-02", "SEX": true, "HAIGUSYA": true,
+                 "HAI_BIRTH": "1956-09-20", "MARIDE": "1980-05-05", "FUYOU": 1, "REC_NO": 7,
+                 "YMD": "2011-09-01T10:20:30"},
+      "contact": {"KYOSAI_TEINEN_FlG": 2, "ZIP": "160-0023"},
+      "dependants": [{"BIRTH": "1995-03-10", "SYOGAI": true}],
+      "averages": {"KO_HYO": 320000, "KO_MODEL_TYPE": 3, "KO_DAY": "2011-09-05"},
+      "periods": [{"sYMD": "1975-04", "eYMD": "2012-03", "TYPE": "4", "BIKOU": "1"},
+                  {"sYMD": "1972-04", "eYMD": "1975-03", "TYPE": "3"}],
+      "remunerations": [{"KUBUN": 1, "sYMD": "2010-07", "eYMD": "2010-07", "PRICE": 800000, "TYPE": "4"}],
+      "settings": {"SIMTYPE": 2, "SIMAGE": 62, "SIMAGETSUKI": 5, "KuriHouhou": 1, "SyurouKbn": 0},
+      "spouse": {"FURIAGE": 65, "KAKYUAGE": 64, "N60": 1200000.5, "S55": 3000000},
+      "organisation": {"NAME_CODE": "A-001", "NYUSYA_YMD": "1975-04-01"},
+      "today": "2011-10-01"
+    })");
+    const T_CASE_REC& rec = file.record;
+    EXPECT_EQ(file.today, D("2011-10-01"));
+    EXPECT_EQ(rec.person.REC_NO, 7);
+    EXPECT_EQ(rec.contact.REC_NO, 7);
+    EXPECT_EQ(rec.settings.CODE, 7);
+    EXPECT_EQ(rec.person.YMD.hour, 10);
+    EXPECT_EQ(rec.Derived().marriageMonth, M("1980-05"));
+    ASSERT_EQ(rec.dependants.size(), 1u);
+    EXPECT_TRUE(rec.dependants[0].SYOGAI);
+    EXPECT_EQ(rec.koPatternLabel, "ﾊﾟﾀｰﾝ3 2011/09/05 入力");
+    ASSERT_EQ(rec.Periods().size(), 2u);
+    EXPECT_EQ(rec.Periods()[0].BIKOU, "1");  // a voluntary period without class reads as class 1
+    EXPECT_EQ(rec.Remunerations()[0].YMD, M("2010-07"));
+    EXPECT_EQ(rec.settings.SIMAGE, 62);
+    EXPECT_TRUE(rec.partner.present);
+    EXPECT_EQ(rec.partner.FURIAGE, 65);
+    EXPECT_EQ(rec.partner.N[5], 1200000.5);
+    EXPECT_EQ(rec.partner.S[0], 3000000);
+    EXPECT_EQ(rec.partner.S[1], -1);
+    EXPECT_EQ(rec.organisation.NAME_CODE, "A-001");
+}
+
+TEST(CaseFileTest, WritingAndReadingBackKeepsTheCase) {
+    for (const char* name : {"self-employed.json", "salaried-family.json", "civil-servant.json"}) {
+        SCOPED_TRACE(name);
+        const CaseFile original = LoadExample(name);
+        const std::string written = WriteCaseFile(original.record, original.today);
+        const CaseFile again = ParseCaseFile(written);
+        EXPECT_EQ(WriteCaseFile(again.record, again.today), written);
+        EXPECT_EQ(again.record.Periods(), original.record.Periods());
+        EXPECT_EQ(again.record.Remunerations(), original.record.Remunerations());
+        EXPECT_EQ(written.find("\"20\""), std::string::npos);  // gap entries are never written
+    }
+}
+
+TEST(CaseFileTest, BadInputIsRefusedWholeWithTheKeyPath) {
+    const std::string person = R"("person": {"BIRTH": "1952-04-02"})";
+    struct Case {
+        std::string json;
+        std::string message;
+    };
+    const std::vector<Case> cases{
+        {"{", "not a JSON document"},
+        {"[]", "(case): must be an object"},
+        {R"({"persons": {}})", "persons: unknown key"},
+        {R"({"contact": {}})", "person: is required"},
+        {R"({"person": {"KANA": "ｱ"}})", "person.BIRTH: is required"},
+        {R"({"person": {"BIRTH": "1952-02-30"}})",
+         "person.BIRTH: must be a real date written YYYY-MM-DD"},
+        {R"({"person": {"BIRTH": "1926-03-31"}})", "person.BIRTH: 1926-03-31 is before 1926-04-01"},
+        {R"({"person": {"BIRTH": "1952-04-02", "SEX": "M"}})", "person.SEX: must be true or false"},
+        {R"({"person": {"BIRTH": "1952-04-02", "NAME": "あいうえおかきくけこさ"}})",
+         "person.NAME: takes 22 bytes in Shift_JIS, at most 20 are stored"},
+        {R"({"person": {"BIRTH": "1952-04-02", "NAME": "Zoë"}})",
+         "person.NAME: the character \"ë\" cannot be stored in Shift_JIS"},
+        {R"({"person": {"BIRTH": "1952-04-02", "FUYOU": 2}})",
+         "person.FUYOU: 2 does not match the 0 entries"},
+        {R"({"person": {"BIRTH": "1952-04-02", "OKINAWA": true, "S_OKINAWA": "1960-01-01", "E_OKINAWA": "1959-01-01"}})",
+         "person.E_OKINAWA: the Okinawa residence ends before it starts"},
+        {"{" + person + R"(, "contact": {"HAI_NAME": "x"}})", "contact.HAI_NAME: unknown key"},
+        {"{" + person + R"(, "contact": {"SYOGAI_CLASS": 4}})",
+         "contact.SYOGAI_CLASS: 4 is outside 0 to 3"},
+        {"{" + person + R"(, "contact": {"SYOGAI_FLG": 1.5}})",
+         "contact.SYOGAI_FLG: must be a whole number"},
+        {"{" + person + R"(, "periods": {}})", "periods: must be a list"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "TYPE": "1"}]})",
+         "periods[0].eYMD: is required"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1980-4", "eYMD": "1981-03", "TYPE": "1"}]})",
+         "periods[0].sYMD: must be a month written YYYY-MM"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1926-03", "eYMD": "1981-03", "TYPE": "1"}]})",
+         "periods[0].sYMD: 1926-03 is before 1926-04"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "18"}]})",
+         "periods[0].TYPE: unknown scheme code \"18\""},
+        {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "04"}]})",
+         "periods[0].TYPE: unknown scheme code \"04\""},
+        {"{" + person +
+             R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "4", "BIKOU": "3"}]})",
+         "periods[0].BIKOU: payment class \"3\" does not exist for scheme 4 "
+         "(厚生年金(一般)被保険者)"},
+        {"{" + person +
+             R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "12", "BIKOU": "1"}]})",
+         "periods[0].BIKOU: payment class \"1\" does not exist for scheme 12"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1982-04", "eYMD": "1981-03", "TYPE": "1"}]})",
+         "periods[0]: starts (1982-04) after it ends (1981-03)"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1985-03", "TYPE": "1"},
+                                          {"sYMD": "1979-04", "eYMD": "1980-04", "TYPE": "4"}]})",
+         "periods[0]: overlaps periods[1] (1980-04)"},
+        {"{" + person +
+             R"(, "remunerations": [{"KUBUN": 1, "sYMD": "2005-06", "eYMD": "2005-07", "PRICE": 1, "TYPE": "4"}]})",
+         "remunerations[0]: a bonus falls in one month"},
+        {"{" + person +
+             R"(, "remunerations": [{"KUBUN": 1, "sYMD": "2005-06", "eYMD": "2005-06", "PRICE": 1, "TYPE": "4"},
+                                                {"KUBUN": 1, "sYMD": "2005-06", "eYMD": "2005-06", "PRICE": 2, "TYPE": "4"}]})",
+         "remunerations[1]: a second bonus for 2005-06"},
+        {"{" + person + R"(, "settings": {"SIMAGE": 59}})",
+         "settings.SIMAGE: 59 is outside 60 to 70"},
+        {"{" + person + R"(, "settings": {"N55": 100}})", "settings.N55: unknown key"},
+        {"{" + person + R"(, "spouse": {"SyurouKbn": 0}})", "spouse.SyurouKbn: unknown key"},
+        {"{" + person + R"(, "dependants": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})",
+         "dependants: at most 9 dependants are held"},
+        {"{" + person + R"(, "today": "2011-13-01"})", "today: must be a real date"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.json);
+        try {
+            ParseCaseFile(c.json);
+            ADD_FAILURE() << "accepted";
+        } catch (const CaseFileError& e) {
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CaseFileTest, GapEntriesInTheFileAreRebuiltNotRead) {
+    const CaseFile file = ParseCaseFile(R"({"person": {"BIRTH": "1950-04-02"},
+        "periods": [{"sYMD": "1970-04", "eYMD": "1975-03", "TYPE": "20"},
+                    {"sYMD": "1975-04", "eYMD": "2010-03", "TYPE": "4", "BIKOU": "1"}]})");
+    ASSERT_EQ(file.record.Periods().size(), 2u);
+    EXPECT_EQ(file.record.Periods()[0].sYMD, M("1970-04"));
+    EXPECT_EQ(file.record.StoredPeriods().size(), 1u);
+}
+
+}  // namespace
+}  // namespace vernoa

@@ -1,0 +1,10 @@
+# Runs PROGRAM with ARGS; checks its exit status against STATUS and its output against EXPECT.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+string(REPLACE "\n" " " flat "${out}${err}")
+if(NOT status STREQUAL STATUS)
+    message(FATAL_ERROR "exit status ${status}, expected ${STATUS}\n${out}${err}")
+endif()
+if(NOT flat MATCHES "${EXPECT}")
+    message(FATAL_ERROR "output does not match: ${EXPECT}\n${out}${err}")
+endif()
