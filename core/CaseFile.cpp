@@ -291,15 +291,7 @@ PartnerFigures ReadPartner(const Json& obj) {
     ReadBlock(obj, "spouse", SettingsLayout(),
               FieldFilter<T_JNJR980_REC>([](const auto& f) { return f.role == FieldRole::Result; }),
               figures);
-    PartnerFigures partner;
-    partner.present = true;
-    partner.FURIAGE = figures.FURIAGE;
-    partner.KAKYUAGE = figures.KAKYUAGE;
-    partner.BUBUN_AGE = figures.BUBUN_AGE;
-    partner.TOKU_AGE = figures.TOKU_AGE;
-    partner.N = figures.N;
-    partner.S = figures.S;
-    return partner;
+    return PartnerFiguresOf(figures);
 }
 
 void CheckPerson(const Json& obj, const T_CASE_REC& rec) {
@@ -411,16 +403,9 @@ Json WriteBlock(const Rec& rec, const TableLayout<Rec>& layout, const FieldFilte
 }
 
 Json WritePartner(const PartnerFigures& partner) {
-    T_JNJR980_REC figures;
-    figures.FURIAGE = partner.FURIAGE;
-    figures.KAKYUAGE = partner.KAKYUAGE;
-    figures.BUBUN_AGE = partner.BUBUN_AGE;
-    figures.TOKU_AGE = partner.TOKU_AGE;
-    figures.N = partner.N;
-    figures.S = partner.S;
-    return WriteBlock(figures, SettingsLayout(), FieldFilter<T_JNJR980_REC>([](const auto& f) {
-                          return f.role == FieldRole::Result;
-                      }));
+    return WriteBlock(
+        SettingsRowOf(partner), SettingsLayout(),
+        FieldFilter<T_JNJR980_REC>([](const auto& f) { return f.role == FieldRole::Result; }));
 }
 
 }  // namespace

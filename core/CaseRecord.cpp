@@ -33,6 +33,22 @@ AgeSeries EmptyAgeSeries() {
     return series;
 }
 
+PartnerFigures PartnerFiguresOf(const T_JNJR980_REC& settings) {
+    return {true,       settings.FURIAGE, settings.KAKYUAGE, settings.BUBUN_AGE, settings.TOKU_AGE,
+            settings.N, settings.S};
+}
+
+T_JNJR980_REC SettingsRowOf(const PartnerFigures& partner) {
+    T_JNJR980_REC settings;
+    settings.FURIAGE = partner.FURIAGE;
+    settings.KAKYUAGE = partner.KAKYUAGE;
+    settings.BUBUN_AGE = partner.BUBUN_AGE;
+    settings.TOKU_AGE = partner.TOKU_AGE;
+    settings.N = partner.N;
+    settings.S = partner.S;
+    return settings;
+}
+
 void T_CASE_REC::Clear() {
     *this = T_CASE_REC();
 }
@@ -199,6 +215,11 @@ void T_CASE_REC::ApplyReadBackCorrections() {
 void T_CASE_REC::MarkLoaded() {
     loaded = {person.SEX, person.HAIGUSYA, person.OKINAWA, averages};
     previousSpouseRecNo = person.HAI_RECNO;
+    modified_ = false;
+}
+
+void T_CASE_REC::MarkSaved() {
+    previousSpouseRecNo = person.HAIGUSYA ? person.HAI_RECNO : 0;
     modified_ = false;
 }
 

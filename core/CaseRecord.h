@@ -184,6 +184,10 @@ struct PartnerFigures {
     AgeSeries S = EmptyAgeSeries();
 };
 
+// The figures a spouse case's settings row lends its partner, and back.
+PartnerFigures PartnerFiguresOf(const T_JNJR980_REC& settings);
+T_JNJR980_REC SettingsRowOf(const PartnerFigures& partner);
+
 // Values derived from the stored fields, recomputed whenever those change.
 struct CaseDerived {
     int birthMonth = 0;
@@ -259,8 +263,10 @@ public:
 
     // Corrections applied to rows read back from the database.
     void ApplyReadBackCorrections();
-    // Remembers the choices as loaded and clears the unsaved-changes flag (after load and save).
+    // Remembers the choices as loaded and clears the unsaved-changes flag.
     void MarkLoaded();
+    // After a save: the flag is cleared and the spouse case saved becomes the previous one.
+    void MarkSaved();
 
     bool IsModified() const { return modified_; }
     void MarkModified() { modified_ = true; }

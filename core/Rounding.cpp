@@ -42,4 +42,10 @@ std::string FormatAmount(double v) {
     return text;
 }
 
+std::string FormatAmount(double v, int width) {
+    const std::string text = FormatAmount(v);
+    const int pad = width - static_cast<int>(text.size());
+    return pad > 0 ? std::string(static_cast<size_t>(pad), ' ') + text : text;
+}
+
 }  // namespace vernoa

@@ -21,5 +21,7 @@ double RoundTo100Yen(double v);
 
 // "#,##0": thousands separators, no decimals, halves away from zero.
 std::string FormatAmount(double v);
+// The same, right-aligned in a field of the given width ("%15.0n").
+std::string FormatAmount(double v, int width);
 
 }  // namespace vernoa

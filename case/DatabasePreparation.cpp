@@ -1,0 +1,354 @@
+#include "case/DatabasePreparation.h"
+
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <system_error>
+
+#include "case/RowIo.h"
+#include "case/Sqlite.h"
+#include "case/TableDefs.h"
+
+namespace vernoa {
+
+namespace {
+
+using RatesRef = std::variant<double WorkingRates::*, int WorkingRates::*>;
+
+// The rates table's columns and where each lives in memory.
+const std::vector<std::pair<std::string, RatesRef>>& RatesColumns() {
+    using R = WorkingRates;
+    static const std::vector<std::pair<std::string, RatesRef>> columns{
+        {"BukkaPer", &R::BukkaPer},
+        {"KAITEI", &R::KAITEI},
+        {"KakyuA", &R::KakyuA},
+        {"KakyuB", &R::KakyuB},
+        {"KakyuC", &R::KakyuC},
+        {"Tokubetu1", &R::Tokubetu1},
+        {"Tokubetu2", &R::Tokubetu2},
+        {"Tokubetu3", &R::Tokubetu3},
+        {"Tokubetu4", &R::Tokubetu4},
+        {"Tokubetu5", &R::Tokubetu5},
+        {"KenkoPer", &R::KenkoPer},
+        {"KoseiPer", &R::KoseiPer},
+        {"KoyoPer", &R::KoyoPer},
+        {"RodoPer", &R::RodoPer},
+        {"KounenreiGendo", &R::KounenreiGendo},
+        {"KounenreiGendo_New", &R::KounenreiGendo_New},
+        {"KounenreiKagen", &R::KounenreiKagen},
+        {"KounenreiKagen_New", &R::KounenreiKagen_New},
+        {"GetsugakuHigh", &R::GetsugakuHigh},
+        {"GetsugakuHigh_New", &R::GetsugakuHigh_New},
+        {"GetsugakuKagen", &R::GetsugakuKagen},
+        {"GetsugakuKagen2", &R::GetsugakuKagen2},
+        {"KenkoSPer", &R::KenkoSPer},
+        {"KoseiSPer", &R::KoseiSPer},
+        {"KoyoSPer", &R::KoyoSPer},
+        {"SyogaiLow", &R::SyogaiLow},
+        {"KyoSyoKoumu1", &R::KyoSyoKoumu1},
+        {"KyoSyoKoumu2", &R::KyoSyoKoumu2},
+        {"KyoSyoKoumu3", &R::KyoSyoKoumu3},
+        {"KyoIzoKoumu", &R::KyoIzoKoumu},
+        {"FILLER_INTEGER_1", &R::FILLER_INTEGER_1},
+    };
+    return columns;
+}
+
+// The rates an upgrade of the rates table carries over from the old table.
+const std::vector<std::string> kKeptRates{"KenkoPer", "KenkoSPer", "KoseiPer", "KoseiSPer",
+                                          "KoyoPer",  "RodoPer",   "KoyoSPer"};
+
+constexpr int kFirstModelAge = 20;
+constexpr int kLastModelAge = 59;
+
+// A row of plain values, in column order.
+using Row = std::vector<std::string>;
+
+void CreateIndexes(Connection& db, const TableDef& def) {
+    for (const IndexDef& index : def.indexes) {
+        db.Exec(CreateIndexSql(index, def.name));
+    }
+}
+
+void InsertRows(Connection& db, const TableDef& def, const std::vector<Row>& rows) {
+    for (const Row& row : rows) {
+        std::string values;
+        for (const std::string& v : row) {
+            values += (values.empty() ? "" : ", ") + v;
+        }
+        db.Exec("INSERT INTO " + Quote(def.name) + " VALUES (" + values + ")");
+    }
+}
+
+std::string TextValue(const std::string& text) {
+    return "'" + text + "'";
+}
+
+std::vector<Row> ModelRaiseRows() {
+    Row row;
+    for (int age = kFirstModelAge; age <= kLastModelAge; ++age) {
+        row.push_back(std::to_string(age) + ".0");
+    }
+    return {row};
+}
+
+std::vector<Row> RatesRows() {
+    const WorkingRates fiscal2011;
+    Row row;
+    for (const auto& [name, member] : RatesColumns()) {
+        row.push_back(std::visit([&](auto m) { return std::to_string(fiscal2011.*m); }, member));
+    }
+    row.push_back("NULL");  // FILLER_201108 marks the layout only
+    return {row};
+}
+
+std::vector<Row> RangeRows(int from, int to, const std::string& rate) {
+    std::vector<Row> rows;
+    for (int n = from; n <= to; ++n) {
+        rows.push_back({std::to_string(n), rate});
+    }
+    return rows;
+}
+
+std::vector<Row> AttributeRows() {
+    return {{"0", "3", TextValue("地域")},
+            {"1", "1", TextValue("東京")},
+            {"2", "2", TextValue("大阪")},
+            {"3", "3", TextValue("名古屋")}};
+}
+
+std::vector<Row> LabelLayoutRows() {
+    const auto row = [](int seq, const char* name, int x, int y, int size, int table, int field) {
+        return Row{"1",
+                   std::to_string(seq),
+                   TextValue(name),
+                   std::to_string(x),
+                   std::to_string(y),
+                   std::to_string(size),
+                   "0",
+                   std::to_string(table),
+                   std::to_string(field)};
+    };
+    return {row(0, "郵便番号", 250, 220, 10, 97, 2),
+            row(1, "住所", 250, 260, 10, 97, 3),
+            row(2, "住所２行目", 250, 310, 10, 97, 3),
+            row(3, "氏名", 400, 370, 10, 99, 3),
+            row(4, "任意項目", 250, 450, 10, 97, 99),
+            row(5, "バーコード", 250, 500, 8, 1, 99),
+            row(6, "郵便番号２列目以降", 1100, 220, 10, 1, 99),
+            row(7, "郵便番号２行目以降", 250, 640, 10, 1, 99),
+            row(8, "１頁印字行数", 0, 0, 6, 1, 99)};
+}
+
+// Creates a missing table with its first rows, in one transaction.
+void CreateIfMissing(Connection& db, const TableDef& def, const std::vector<Row>& rows = {}) {
+    if (db.TableExists(def.name)) {
+        return;
+    }
+    WriteTransaction tx(db);
+    db.Exec(CreateTableSql(def, def.name));
+    InsertRows(db, def, rows);
+    CreateIndexes(db, def);
+    tx.Commit();
+}
+
+// Brings a table to its current layout: a new table under the name with "b" appended takes
+// every old row, each column from the old column of the same name or from the expression the
+// caller gives for it; then it replaces the old table. One transaction: a failure leaves the
+// old table whole for the next start to try again.
+void Rebuild(Connection& db, const TableDef& def,
+             const std::function<std::string(const ColumnDef&)>& missingColumn,
+             const std::function<void()>& afterCopy = {}) {
+    const std::string temporary = def.name + "b";
+    WriteTransaction tx(db);
+    db.Exec("DROP TABLE IF EXISTS " + Quote(temporary));
+    db.Exec(CreateTableSql(def, temporary));
+    std::string names;
+    std::string sources;
+    for (const ColumnDef& c : def.columns) {
+        names += (names.empty() ? "" : ", ") + Quote(c.name);
+        sources += (sources.empty() ? "" : ", ") +
+                   (db.ColumnExists(def.name, c.name) ? Quote(c.name) : missingColumn(c));
+    }
+    db.Exec("INSERT INTO " + Quote(temporary) + " (" + names + ") SELECT " + sources + " FROM " +
+            Quote(def.name));
+    if (afterCopy) {
+        afterCopy();
+    }
+    db.Exec("DROP TABLE " + Quote(def.name));
+    db.Exec("ALTER TABLE " + Quote(temporary) + " RENAME TO " + Quote(def.name));
+    CreateIndexes(db, def);
+    tx.Commit();
+}
+
+void PrepareSettingsTable(Connection& db) {
+    const TableDef& def = SettingsTable();
+    if (!db.TableExists(def.name)) {
+        CreateIfMissing(db, def);
+    } else if (!db.ColumnExists(def.name, "N81")) {
+        Rebuild(db, def, [](const ColumnDef& c) {
+            const bool series = c.name.size() == 3 && (c.name[0] == 'N' || c.name[0] == 'S');
+            return series || c.name == "BUBUN_AGE" || c.name == "TOKU_AGE" ? std::string("0")
+                                                                           : std::string("NULL");
+        });
+    }
+}
+
+void PreparePersonTable(Connection& db) {
+    const TableDef& def = PersonTable();
+    if (!db.TableExists(def.name)) {
+        CreateIfMissing(db, def);
+    } else if (!db.ColumnExists(def.name, "KyoseiKakyuNoFlg")) {
+        Rebuild(db, def, [](const ColumnDef& c) {
+            return c.name == "KyoseiKakyuNoFlg" ? std::string("0") : std::string("NULL");
+        });
+    }
+    // A lost index is added again; the rows stay.
+    CreateIndexes(db, def);
+}
+
+void PrepareModelRaiseTable(Connection& db) {
+    const TableDef& def = ModelRaiseTable();
+    if (!db.TableExists(def.name)) {
+        CreateIfMissing(db, def, ModelRaiseRows());
+    } else if (!db.ColumnExists(def.name, "MODEL20")) {
+        // Older layouts name the forty factors "モデル" and the age.
+        Rebuild(db, def, [&db, &def](const ColumnDef& c) {
+            const std::string age = c.name.substr(5);
+            const std::string older = "モデル" + age;
+            return db.ColumnExists(def.name, older) ? Quote(older) : age + ".0";
+        });
+    }
+}
+
+void PrepareRatesTable(Connection& db) {
+    const TableDef& def = RatesTable();
+    if (db.TableExists(def.name) && db.ColumnExists(def.name, "FILLER_201108")) {
+        return;
+    }
+    if (!db.TableExists(def.name)) {
+        CreateIfMissing(db, def, RatesRows());
+        return;
+    }
+    const std::string temporary = def.name + "b";
+    WriteTransaction tx(db);
+    db.Exec("DROP TABLE IF EXISTS " + Quote(temporary));
+    db.Exec(CreateTableSql(def, temporary));
+    InsertRows(db, TableDef{temporary, def.columns, {}}, RatesRows());
+    for (const std::string& rate : kKeptRates) {
+        if (db.ColumnExists(def.name, rate)) {
+            db.Exec("UPDATE " + Quote(temporary) + " SET " + Quote(rate) + " = COALESCE((SELECT " +
+                    Quote(rate) + " FROM " + Quote(def.name) + " LIMIT 1), " + Quote(rate) + ")");
+        }
+    }
+    db.Exec("DROP TABLE " + Quote(def.name));
+    db.Exec("ALTER TABLE " + Quote(temporary) + " RENAME TO " + Quote(def.name));
+    tx.Commit();
+}
+
+MasterAttribute ReadAttribute(Connection& db, const TableDef& def) {
+    MasterAttribute attribute;
+    if (!db.TableExists(def.name)) {
+        return attribute;
+    }
+    Statement st(db, "SELECT NO, CODE, NAME FROM " + Quote(def.name) + " ORDER BY NO");
+    while (st.Step()) {
+        AttributeValue value{static_cast<int>(st.Int(0)), static_cast<int>(st.Int(1)), st.Text(2)};
+        if (value.NO == 0) {
+            attribute.defined = true;
+            attribute.title = value.NAME;
+        } else {
+            attribute.values.push_back(value);
+        }
+    }
+    return attribute;
+}
+
+}  // namespace
+
+std::string DataDatabasePath(const std::string& folder) {
+    return (std::filesystem::path(folder) / kDataDatabaseFile).string();
+}
+
+PreparedDatabase PrepareDatabase(const std::string& folder, bool localDrive) {
+    std::error_code ec;
+    std::filesystem::create_directories(folder, ec);
+    if (ec) {
+        throw DbError(ec == std::errc::permission_denied ? DbErrorClass::PathNotAllowed
+                                                         : DbErrorClass::FolderMissing,
+                      folder + ": " + ec.message());
+    }
+    Connection db(DataDatabasePath(folder), Connection::Mode::CreateIfMissing);
+    CreateIfMissing(db, ModelRaiseTable(), ModelRaiseRows());
+    CreateIfMissing(db, LegacyTable05(), {{"0", "0.1", "0"}});
+    CreateIfMissing(db, LegacyTable06(), RangeRows(20, 59, "0.0976"));
+    CreateIfMissing(db, LegacyTable07(), RangeRows(9, 45, "3.34"));
+    CreateIfMissing(db, AttributeTable1(), AttributeRows());
+    CreateIfMissing(db, AttributeTable2());
+    for (const TableDef* def : {&PeriodTable(), &RemunerationTable(), &DependantTable(),
+                                &AveragesTable(), &OrganisationTable(), &ContactTable()}) {
+        CreateIfMissing(db, *def);
+        CreateIndexes(db, *def);
+    }
+    PrepareSettingsTable(db);
+    PreparePersonTable(db);
+    CreateIfMissing(db, LabelLayoutTable(), LabelLayoutRows());
+    if (localDrive) {
+        PrepareModelRaiseTable(db);
+        PrepareRatesTable(db);
+    }
+    return {db.TableExists(kQuestionTable), db.TableExists(kAddressBookTable)};
+}
+
+WorkingRates ReadWorkingRates(const std::string& folder) {
+    Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
+    WorkingRates rates;
+    if (!db.TableExists(RatesTable().name)) {
+        return rates;
+    }
+    Statement st(db, "SELECT * FROM " + Quote(RatesTable().name) + " LIMIT 1");
+    if (!st.Step()) {
+        return rates;
+    }
+    const auto columns = ColumnIndexes(st);
+    for (const auto& [name, member] : RatesColumns()) {
+        const auto it = columns.find(name);
+        if (it == columns.end() || st.IsNull(it->second)) {
+            continue;
+        }
+        std::visit(
+            [&](auto m) {
+                using T = std::remove_reference_t<decltype(rates.*m)>;
+                rates.*m = std::is_same_v<T, double> ? static_cast<T>(st.Real(it->second))
+                                                     : static_cast<T>(st.Int(it->second));
+            },
+            member);
+    }
+    return rates;
+}
+
+MasterLists ReadMasterLists(const std::string& folder) {
+    Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
+    MasterLists lists;
+    lists.attribute1 = ReadAttribute(db, AttributeTable1());
+    lists.attribute2 = ReadAttribute(db, AttributeTable2());
+    for (int age = kFirstModelAge; age <= kLastModelAge; ++age) {
+        lists.modelRaise[static_cast<size_t>(age - kFirstModelAge)] = age;
+    }
+    if (db.TableExists(ModelRaiseTable().name)) {
+        Statement st(db, "SELECT * FROM " + Quote(ModelRaiseTable().name) + " LIMIT 1");
+        if (st.Step()) {
+            const auto columns = ColumnIndexes(st);
+            for (int age = kFirstModelAge; age <= kLastModelAge; ++age) {
+                const auto it = columns.find("MODEL" + std::to_string(age));
+                if (it != columns.end() && !st.IsNull(it->second)) {
+                    lists.modelRaise[static_cast<size_t>(age - kFirstModelAge)] =
+                        st.Real(it->second);
+                }
+            }
+        }
+    }
+    return lists;
+}
+
+}  // namespace vernoa
