@@ -299,6 +299,7 @@ private:
     void Kyosai(int scheme, int cls, int s, int e) {
         const int ecut = CutAtSixty(s, e);
         const double before = t_.KyosaiPre2003;
+        const double beforePost = t_.KyosaiPost2003;
         switch (cls) {
             case 1:
             case 2:
@@ -329,6 +330,7 @@ private:
             t_.Kyosai40 = Span(std::max(s, age40_), ecut);
         }
         AssociationSlot(scheme) += t_.KyosaiPre2003 - before;
+        AssociationPostSlot(scheme) += t_.KyosaiPost2003 - beforePost;
         t_.KyosaiStartClass = std::min(
             t_.KyosaiStartClass, std::min(StartClass(s), kStartClassLastThirdKindOrMutualAid));
     }
@@ -343,6 +345,19 @@ private:
                 return t_.KyosaiPrivate;
             default:
                 return t_.KyosaiAgri;
+        }
+    }
+
+    double& AssociationPostSlot(int scheme) {
+        switch (scheme) {
+            case Scheme::KyosaiNational:
+                return t_.KyosaiNationalPost2003;
+            case Scheme::KyosaiLocal:
+                return t_.KyosaiLocalPost2003;
+            case Scheme::KyosaiPrivate:
+                return t_.KyosaiPrivatePost2003;
+            default:
+                return t_.KyosaiAgriPost2003;
         }
     }
 
@@ -402,6 +417,10 @@ constexpr TallySlot kSlots[] = {
     SLOT(KyosaiLocal),
     SLOT(KyosaiPrivate),
     SLOT(KyosaiAgri),
+    SLOT(KyosaiNationalPost2003),
+    SLOT(KyosaiLocalPost2003),
+    SLOT(KyosaiPrivatePost2003),
+    SLOT(KyosaiAgriPost2003),
     SLOT(Chukorei),
     SLOT(ChukoreiVoluntary),
     SLOT(Kind3From35),

@@ -32,6 +32,11 @@ struct PeriodTally {
     double KyosaiLocal = 0;
     double KyosaiPrivate = 0;
     double KyosaiAgri = 0;
+    // The mutual-aid months from 2003/4 per association, for the association groups.
+    double KyosaiNationalPost2003 = 0;
+    double KyosaiLocalPost2003 = 0;
+    double KyosaiPrivatePost2003 = 0;
+    double KyosaiAgriPost2003 = 0;
     double Chukorei = 0;
     double ChukoreiVoluntary = 0;
     double Kind3From35 = 0;

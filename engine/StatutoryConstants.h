@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 
 // Statutory numbers of the benefit engine, one table per quantity, each with what it is.
 // Months are month numbers: (year - 1900) * 12 + month.
@@ -83,5 +84,170 @@ inline constexpr int kMine1954Months = 144;   // 坑内員 16 years across 1 May
 inline constexpr int kKyosai40Months = 180;   // mutual-aid months from age 40
 // Born after this age-reckoning month: the withdrawal and pre-1961 notes no longer apply.
 inline constexpr int kRemovedMonthsNoteLastBirth = 663;
+
+// --- Birth cohorts ---
+// Cohort k holds the age-reckoning months from boundary k to boundary k+1 - 1: the first
+// boundary is 316 (born 1926/4/2), one a year up to 796 (born 1966/4/2).
+inline constexpr int kCohortFirstBoundary = 316;
+inline constexpr int kCohortLastBoundary = 796;
+inline constexpr int kCohortCount = 42;  // entries of every cohort table
+using CohortTable = std::array<int, kCohortCount>;
+
+// A cohort table that runs through listed values and then repeats its last one.
+template <std::size_t N>
+constexpr CohortTable RunOut(const int (&values)[N]) {
+    CohortTable t{};
+    for (std::size_t k = 0; k < t.size(); ++k) {
+        t[k] = values[k < N ? k : N - 1];
+    }
+    return t;
+}
+
+// A cohort table given as runs: {last cohort of the run, value}.
+struct CohortRun {
+    int lastCohort;
+    int value;
+};
+template <std::size_t N>
+constexpr CohortTable Runs(const CohortRun (&runs)[N]) {
+    CohortTable t{};
+    std::size_t run = 0;
+    for (int k = 1; k <= kCohortCount; ++k) {
+        while (run + 1 < N && k > runs[run].lastCohort) {
+            ++run;
+        }
+        t[static_cast<std::size_t>(k - 1)] = runs[run].value;
+    }
+    return t;
+}
+
+// Months a client could have been enrolled in the national pension: 300 for cohort 1, 12 more a
+// cohort, 480 from cohort 16.
+inline constexpr CohortTable kEnrollableMonths =
+    RunOut({300, 312, 324, 336, 348, 360, 372, 384, 396, 408, 420, 432, 444, 456, 468, 480});
+// Rate of the transitional addition (振替加算), thousandths.
+inline constexpr CohortTable kFurikaeRate =
+    RunOut({1000, 973, 947, 920, 893, 867, 840, 813, 787, 760, 733, 707, 680, 653,
+            627,  600, 573, 547, 520, 493, 467, 440, 413, 387, 360, 333, 307, 280,
+            253,  227, 200, 173, 147, 120, 93,  67,  67,  67,  67,  67,  0,   0});
+// Flat-rate multiplier, thousandths.
+inline constexpr CohortTable kTeigakuRate =
+    RunOut({1875, 1817, 1761, 1707, 1654, 1603, 1553, 1505, 1458, 1413, 1369,
+            1327, 1286, 1246, 1208, 1170, 1134, 1099, 1065, 1032, 1000});
+// Cap on flat-rate months.
+inline constexpr CohortTable kTeigakuCap =
+    Runs({{3, 420}, {8, 432}, {18, 444}, {19, 456}, {20, 468}, {42, 480}});
+// Earnings-related rate, millionths.
+inline constexpr CohortTable kHireiRateNew =
+    RunOut({9500, 9367, 9234, 9101, 8968, 8845, 8712, 8588, 8465, 8351, 8227,
+            8113, 7990, 7876, 7771, 7657, 7543, 7439, 7334, 7230, 7125});
+// Earlier earnings-related rate (previous-level guarantee), hundred-thousandths.
+inline constexpr CohortTable kHireiRateOld =
+    RunOut({1000, 986, 972, 958, 944, 931, 917, 904, 891, 879, 866,
+            854,  841, 829, 818, 806, 794, 783, 772, 761, 750});
+// Occupational rate with 20 years or more, millionths.
+inline constexpr CohortTable kShokuikiRate20 =
+    RunOut({475,  551,  627,  694,  760,  817,  874,  931,  979,  1036, 1074,
+            1121, 1159, 1207, 1235, 1273, 1311, 1340, 1368, 1397, 1425});
+// Occupational rate under 20 years, millionths.
+inline constexpr CohortTable kShokuikiRate =
+    RunOut({238, 276, 314, 352, 380, 409, 437, 466, 494, 523, 542,
+            561, 580, 608, 618, 637, 656, 675, 684, 703, 713});
+// Earlier occupational rates, hundred-thousandths.
+inline constexpr CohortTable kShokuikiRateOld20 =
+    RunOut({50,  58,  66,  73,  80,  86,  92,  98,  103, 109, 113,
+            118, 122, 127, 130, 134, 138, 141, 144, 147, 150});
+inline constexpr CohortTable kShokuikiRateOld =
+    RunOut({25, 29, 33, 37, 40, 43, 46, 49, 52, 55, 57, 59, 61, 64, 65, 67, 69, 71, 72, 74, 75});
+// Start ages.
+inline constexpr CohortTable kStartFlatMen =
+    Runs({{15, 60}, {17, 61}, {19, 62}, {21, 63}, {23, 64}, {42, 65}});
+inline constexpr CohortTable kStartFlatWomen = Runs({{6, 55},
+                                                     {8, 56},
+                                                     {10, 57},
+                                                     {12, 58},
+                                                     {14, 59},
+                                                     {20, 60},
+                                                     {22, 61},
+                                                     {24, 62},
+                                                     {26, 63},
+                                                     {28, 64},
+                                                     {42, 65}});
+inline constexpr CohortTable kStartMine = Runs({{20, 55},
+                                                {22, 56},
+                                                {24, 57},
+                                                {26, 58},
+                                                {28, 59},
+                                                {32, 60},
+                                                {34, 61},
+                                                {36, 62},
+                                                {38, 63},
+                                                {40, 64},
+                                                {42, 65}});
+inline constexpr CohortTable kStartHireiMen =
+    Runs({{27, 60}, {29, 61}, {31, 62}, {33, 63}, {35, 64}, {42, 65}});
+inline constexpr CohortTable kStartHireiWomenLate =
+    Runs({{32, 60}, {34, 61}, {36, 62}, {38, 63}, {40, 64}, {42, 65}});
+inline constexpr CohortTable kStartHireiWomen = Runs({{6, 55},
+                                                      {8, 56},
+                                                      {10, 57},
+                                                      {12, 58},
+                                                      {14, 59},
+                                                      {32, 60},
+                                                      {34, 61},
+                                                      {36, 62},
+                                                      {38, 63},
+                                                      {40, 64},
+                                                      {42, 65}});
+
+// --- Basic pension ---
+inline constexpr double kSlideFactor = 0.981;     // price slide of fiscal 2011
+inline constexpr double kBasicFullBase = 804200;  // full basic pension at base level
+inline constexpr double kFukaPerMonth = 200;      // additional pension per month
+// Weights of exempted months in the basic pension, before and from 2009/4.
+inline constexpr double kWeightFullPre2009 = 1.0 / 3;
+inline constexpr double kWeightHalfPre2009 = 2.0 / 3;
+inline constexpr double kWeight3QPre2009 = 1.0 / 2;
+inline constexpr double kWeight1QPre2009 = 5.0 / 6;
+inline constexpr double kWeightFullPost2009 = 1.0 / 2;
+inline constexpr double kWeightHalfPost2009 = 3.0 / 4;
+inline constexpr double kWeight3QPost2009 = 5.0 / 8;
+inline constexpr double kWeight1QPost2009 = 7.0 / 8;
+
+// --- Employees' and mutual-aid pensions ---
+inline constexpr double kTeigakuUnit = 1676;  // flat-rate unit amount per month
+inline constexpr double kTotalRemunerationDivisor =
+    1.3;                                          // rates from 2003/4 are the earlier rates / 1.3
+inline constexpr double kFactorOldRatio = 1.031;  // FactorOld = FactorSlide × 1.031
+inline constexpr int kMinimumMonthsForPension = 12;  // a scheme pays from 12 months
+inline constexpr int kLongTermMonths = 528;          // long-term member (44 years)
+inline constexpr int kChukoreiWomenMonths = 180;
+inline constexpr int kWomenEarlyStartLastBirth = 483;  // women born by 1940/4/1 may start before 60
+inline constexpr int kMineMonths = 180;                // third-kind months of the miners' start
+inline constexpr int kKeikaMinimum = 10;               // a transitional addition below this is 0
+inline constexpr int kStartAgeNone = 65;
+inline constexpr int kPartialMenFirst = 496;  // partial pension: men born 1941/4/2 to 1961/4/1
+inline constexpr int kPartialMenLast = 735;
+inline constexpr int kPartialWomenFirst = 556;  // women born 1946/4/2 to 1966/4/1
+inline constexpr int kPartialWomenLast = 795;
+// Start-class factors, by start class 0 to 10.
+inline constexpr std::array<double, 11> kFactorNew{0.988, 0.988, 0.988, 0.988, 0.991, 0.991,
+                                                   0.991, 0.982, 0.996, 1.0,   1.0};
+inline constexpr std::array<double, 11> kFactorSlide{0.981, 0.990, 0.993, 0.993, 0.996, 0.993,
+                                                     0.993, 0.979, 0.993, 0.997, 1.0};
+// Mutual-aid flat-rate start with 20 years or more, by age-reckoning month.
+inline constexpr std::array<MonthRequirement, 4> kKyosaiEarlyStart{
+    {{366, 56}, {390, 57}, {414, 58}, {438, 59}}};
+inline constexpr int kKyosaiLateStartFirstBirth = 496;
+inline constexpr std::array<MonthRequirement, 4> kKyosaiLateStart{
+    {{519, 61}, {543, 62}, {567, 63}, {591, 64}}};
+// Spousal supplement: children count until the fiscal year of 18 (20 when disabled).
+inline constexpr int kChildAgeLimit = 19;
+inline constexpr int kDisabledChildAgeLimit = 20;
+inline constexpr int kSpouseSupplementLastAge = 64;
+// Special addition (特別加算) by age-reckoning month: 0 = none, else the Tokubetu number.
+inline constexpr std::array<MonthRequirement, 5> kSpecialAddition{
+    {{411, 0}, {483, 1}, {495, 2}, {507, 3}, {519, 4}}};
+inline constexpr int kSpecialAdditionLatest = 5;
 
 }  // namespace vernoa::statutory

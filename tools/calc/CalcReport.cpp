@@ -8,6 +8,7 @@
 #include "core/Calendar.h"
 #include "core/Cp932.h"
 #include "core/Era.h"
+#include "core/Rounding.h"
 #include "engine/TallyTexts.h"
 
 namespace vernoa {
@@ -57,6 +58,93 @@ Json TallyJson(const PeriodTally& t) {
     return j;
 }
 
+Json BasicJson(const BasicResult& b) {
+    return Json{
+        {"Cohort", b.Cohort},
+        {"EnrollableMonths", b.EnrollableMonths},
+        {"FullAmount", b.FullAmount},
+        {"KisoMonths", Months(b.KisoMonths)},
+        {"ShortMonths", b.ShortMonths},
+        {"BasicPension", b.BasicPension},
+        {"FukaAmount", b.FukaAmount},
+        {"FurikaeAmount", b.FurikaeAmount},
+        {"FurikaeStartAge", b.FurikaeStartAge},
+        {"KisoText", b.KisoText},
+    };
+}
+
+Json GroupJson(const GroupAmount& g) {
+    return Json{{"Teigaku", g.Teigaku}, {"Hirei", g.Hirei}, {"Shokuiki", g.Shokuiki}};
+}
+
+Json PensionJson(const PensionResult& p) {
+    return Json{
+        {"SpecialCase", p.SpecialCase},
+        {"KoseiFlatStart", p.KoseiFlatStart},
+        {"KyosaiFlatStart", p.KyosaiFlatStart},
+        {"KoseiPartialStart", p.KoseiPartialStart},
+        {"KoseiPartialEnd", p.KoseiPartialEnd},
+        {"KyosaiPartialStart", p.KyosaiPartialStart},
+        {"KyosaiPartialEnd", p.KyosaiPartialEnd},
+        {"KoseiFullStart", p.KoseiFullStart},
+        {"KyosaiFullStart", p.KyosaiFullStart},
+        {"FirstStartAge", p.FirstStartAge},
+        {"KoseiHirei", p.KoseiHirei},
+        {"KoseiTeigaku", p.KoseiTeigaku},
+        {"KoseiKakyu", p.KoseiKakyu},
+        {"KoseiPartial", p.KoseiPartial},
+        {"KyosaiHirei", p.KyosaiHirei},
+        {"KyosaiTeigaku", p.KyosaiTeigaku},
+        {"KyosaiKakyu", p.KyosaiKakyu},
+        {"Shokuiki", p.Shokuiki},
+        {"KyosaiPartial", p.KyosaiPartial},
+        {"ShokuikiPartial", p.ShokuikiPartial},
+        {"KoseiOldAge", p.KoseiOldAge},
+        {"KoseiKeika", p.KoseiKeika},
+        {"KoseiKakyu65", p.KoseiKakyu65},
+        {"KyosaiOldAge", p.KyosaiOldAge},
+        {"KyosaiKeika", p.KyosaiKeika},
+        {"KyosaiKakyu65", p.KyosaiKakyu65},
+        {"Shokuiki65", p.Shokuiki65},
+        {"GroupAmounts", Json{{"NationalAndLocal", GroupJson(p.GroupAmounts[NationalAndLocal])},
+                              {"PrivateSchool", GroupJson(p.GroupAmounts[PrivateSchool])},
+                              {"Agricultural", GroupJson(p.GroupAmounts[Agricultural])}}},
+        {"SpouseFurikae", p.SpouseFurikae},
+        {"SpouseFurikaeAge", p.SpouseFurikaeAge},
+        {"KoseiHireiText", p.KoseiHireiText},
+        {"KoseiTeigakuText", p.KoseiTeigakuText},
+        {"KoseiKakyuText", p.KoseiKakyuText},
+        {"KoseiPartialText", p.KoseiPartialText},
+        {"KyosaiHireiText", p.KyosaiHireiText},
+        {"KyosaiTeigakuText", p.KyosaiTeigakuText},
+        {"KyosaiKakyuText", p.KyosaiKakyuText},
+        {"ShokuikiText", p.ShokuikiText},
+        {"KyosaiPartialText", p.KyosaiPartialText},
+        {"ShokuikiPartialText", p.ShokuikiPartialText},
+        {"KoseiOldAgeText", p.KoseiOldAgeText},
+        {"KoseiKeikaText", p.KoseiKeikaText},
+        {"KoseiKakyu65Text", p.KoseiKakyu65Text},
+        {"KyosaiOldAgeText", p.KyosaiOldAgeText},
+        {"KyosaiKeikaText", p.KyosaiKeikaText},
+        {"KyosaiKakyu65Text", p.KyosaiKakyu65Text},
+        {"Shokuiki65Text", p.Shokuiki65Text},
+        {"FURIAGE", p.FURIAGE},
+        {"KAKYUAGE", p.KAKYUAGE},
+        {"BUBUN_AGE", p.BUBUN_AGE},
+        {"TOKU_AGE", p.TOKU_AGE},
+        {"PartialTotal", p.PartialTotal},
+        {"PartialText", p.PartialText},
+        {"PartialMonthlyText", p.PartialMonthlyText},
+        {"PartialPeriodText", p.PartialPeriodText},
+        {"SpecialTotal", p.SpecialTotal},
+        {"SpecialPeriodText", p.SpecialPeriodText},
+        {"PartialPanelEnabled", p.PartialPanelEnabled},
+        {"SpecialPanelEnabled", p.SpecialPanelEnabled},
+        {"CurrentAge", p.CurrentAge},
+        {"RetirementAge", p.RetirementAge},
+    };
+}
+
 Json QualificationJson(const Qualification& q) {
     return Json{
         {"Qualified", q.Qualified},
@@ -76,10 +164,11 @@ Json QualificationJson(const Qualification& q) {
     };
 }
 
-// Line breaks of the program's texts ("\r\n") as a terminal shows them.
-std::string ForTerminal(std::string text) {
+// Line breaks of the program's texts ("\r\n") as a terminal shows them, each following line
+// indented.
+std::string ForTerminal(std::string text, const std::string& indent = "  ") {
     for (size_t at; (at = text.find("\r\n")) != std::string::npos;) {
-        text.replace(at, 2, "\n  ");
+        text.replace(at, 2, "\n" + indent);
     }
     return text;
 }
@@ -125,18 +214,72 @@ void WriteQualification(std::ostringstream& out, const EnrollmentCheck& c) {
     }
 }
 
+void WriteAmount(std::ostringstream& out, const char* label, double amount,
+                 const std::string& text) {
+    if (amount == 0 && text.empty()) {
+        return;
+    }
+    out << Column(label, 24, false) << Column(FormatAmount(amount), 12, true) << "円\n";
+    if (!text.empty()) {
+        out << "    " << ForTerminal(text, "    ") << "\n";
+    }
+}
+
+std::string AgeRange(int from, int to) {
+    return from > 0 ? std::to_string(from) + "歳～" + std::to_string(to) + "歳" : "なし";
+}
+
+void WriteBenefits(std::ostringstream& out, const BenefitResults& r) {
+    const BasicResult& b = r.basic;
+    const PensionResult& p = r.pension;
+    out << "\n【老齢基礎年金（65歳から）】\n";
+    WriteAmount(out, "基礎年金", b.BasicPension, b.KisoText);
+    if (b.FurikaeAmount > 0) {
+        out << "振替加算 " << FormatAmount(b.FurikaeAmount) << "円（" << b.FurikaeStartAge
+            << "歳から）\n";
+    }
+    out << "\n【特別支給の老齢年金】\n";
+    out << "部分年金 厚生 " << AgeRange(p.KoseiPartialStart, p.KoseiPartialEnd) << "  共済 "
+        << AgeRange(p.KyosaiPartialStart, p.KyosaiPartialEnd) << "\n";
+    out << "特別支給 厚生 "
+        << (p.KoseiFullStart > 0 ? std::to_string(p.KoseiFullStart) + "歳から" : "なし")
+        << "  共済 "
+        << (p.KyosaiFullStart > 0 ? std::to_string(p.KyosaiFullStart) + "歳から" : "なし") << "\n";
+    WriteAmount(out, "部分年金(厚生)", p.KoseiPartial, p.KoseiPartialText);
+    WriteAmount(out, "部分年金(共済)", p.KyosaiPartial, p.KyosaiPartialText);
+    WriteAmount(out, "部分年金(職域)", p.ShokuikiPartial, p.ShokuikiPartialText);
+    WriteAmount(out, "報酬比例部分(厚生)", p.KoseiHirei, p.KoseiHireiText);
+    WriteAmount(out, "定額部分(厚生)", p.KoseiTeigaku, p.KoseiTeigakuText);
+    WriteAmount(out, "加給年金(厚生)", p.KoseiKakyu, p.KoseiKakyuText);
+    WriteAmount(out, "報酬比例部分(共済)", p.KyosaiHirei, p.KyosaiHireiText);
+    WriteAmount(out, "定額部分(共済)", p.KyosaiTeigaku, p.KyosaiTeigakuText);
+    WriteAmount(out, "職域加算", p.Shokuiki, p.ShokuikiText);
+    WriteAmount(out, "加給年金(共済)", p.KyosaiKakyu, p.KyosaiKakyuText);
+    out << "\n【65歳からの老齢年金】\n";
+    WriteAmount(out, "老齢厚生年金", p.KoseiOldAge, p.KoseiOldAgeText);
+    WriteAmount(out, "経過的加算(厚生)", p.KoseiKeika, p.KoseiKeikaText);
+    WriteAmount(out, "加給年金(厚生)", p.KoseiKakyu65, p.KoseiKakyu65Text);
+    WriteAmount(out, "退職共済年金", p.KyosaiOldAge, p.KyosaiOldAgeText);
+    WriteAmount(out, "経過的加算(共済)", p.KyosaiKeika, p.KyosaiKeikaText);
+    WriteAmount(out, "職域加算", p.Shokuiki65, p.Shokuiki65Text);
+    WriteAmount(out, "加給年金(共済)", p.KyosaiKakyu65, p.KyosaiKakyu65Text);
+    for (const std::string& note : r.notes) {
+        out << "\n" << note << "\n";
+    }
+}
+
 }  // namespace
 
-CalcRun RunCalculation(CaseFile file, const Date& today) {
+CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today) {
     CalcRun run{std::move(file), today, {}};
-    run.check = RunEnrollmentCheck(run.file.record, today);
+    run.results = ComputeBenefits(run.file.record, rates, today);
     return run;
 }
 
 Json ReportJson(const CalcRun& run) {
     Json j = Json::object();
     j["today"] = IsoDateText(run.today);
-    const EnrollmentCheck& c = run.check;
+    const EnrollmentCheck& c = run.results.check;
     if (c.failure != TallyFailure::None) {
         j["failure"] = {{"text", c.failureText}, {"row", c.failedRow}};
         return j;
@@ -146,18 +289,23 @@ Json ReportJson(const CalcRun& run) {
     j["qualificationToDate"] = QualificationJson(c.qualificationToDate);
     j["qualification"] = QualificationJson(c.qualification);
     j["missingUntilSixty"] = c.missingUntilSixty;
+    j["basic"] = BasicJson(run.results.basic);
+    j["pension"] = PensionJson(run.results.pension);
+    j["notes"] = run.results.notes;
     return j;
 }
 
 std::string ReportText(const CalcRun& run) {
     std::ostringstream out;
     WriteHeader(out, run);
-    if (run.check.failure != TallyFailure::None) {
-        out << ForTerminal(run.check.failureText) << "\n";
+    const EnrollmentCheck& c = run.results.check;
+    if (c.failure != TallyFailure::None) {
+        out << ForTerminal(c.failureText) << "\n";
         return out.str();
     }
-    WriteTally(out, run.check);
-    WriteQualification(out, run.check);
+    WriteTally(out, c);
+    WriteQualification(out, c);
+    WriteBenefits(out, run.results);
     return out.str();
 }
 

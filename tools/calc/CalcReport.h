@@ -4,7 +4,8 @@
 #include <string>
 
 #include "core/CaseFile.h"
-#include "engine/EnrollmentCheck.h"
+#include "core/WorkingRates.h"
+#include "engine/BenefitEngine.h"
 
 namespace vernoa {
 
@@ -12,10 +13,10 @@ namespace vernoa {
 struct CalcRun {
     CaseFile file;
     Date today;
-    EnrollmentCheck check;
+    BenefitResults results;
 };
 
-CalcRun RunCalculation(CaseFile file, const Date& today);
+CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today);
 
 // The results under the engine's own names.
 nlohmann::ordered_json ReportJson(const CalcRun& run);

@@ -2,6 +2,7 @@
 // JSON; stores case files in a data folder and writes stored cases back out as case files.
 #include <cstdlib>
 #include <ctime>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -10,6 +11,7 @@
 #include "case/DatabasePreparation.h"
 #include "case/DbError.h"
 #include "core/CaseFile.h"
+#include "tools/calc/Batch.h"
 #include "tools/calc/CalcReport.h"
 
 namespace {
@@ -21,13 +23,15 @@ constexpr const char* kUsage =
     "usage: vernoa-calc CASE.json [--today YYYY-MM-DD] [--json]\n"
     "       vernoa-calc --data DIR --save CASE.json\n"
     "       vernoa-calc --data DIR --case N [--today YYYY-MM-DD] [--json]\n"
-    "       vernoa-calc --data DIR --export N\n";
+    "       vernoa-calc --data DIR --export N\n"
+    "       vernoa-calc --batch CASES.jsonl [--today YYYY-MM-DD]\n";
 
 struct Options {
     std::string casePath;
     std::string todayOption;
     std::string dataFolder;
     std::string savePath;
+    std::string batchPath;
     int caseNumber = 0;
     int exportNumber = 0;
     bool json = false;
@@ -69,6 +73,8 @@ Options ParseOptions(int argc, char** argv) {
             o.todayOption = arg.substr(8);
         } else if (arg == "--data") {
             o.dataFolder = value();
+        } else if (arg == "--batch") {
+            o.batchPath = value();
         } else if (arg == "--save") {
             o.savePath = value();
         } else if (arg == "--case") {
@@ -81,9 +87,10 @@ Options ParseOptions(int argc, char** argv) {
             throw UsageError{"unexpected argument " + arg};
         }
     }
-    const int modes =
-        !o.casePath.empty() + !o.savePath.empty() + (o.caseNumber > 0) + (o.exportNumber > 0);
-    if (modes != 1 || (o.casePath.empty() == o.dataFolder.empty())) {
+    const int modes = !o.casePath.empty() + !o.batchPath.empty() + !o.savePath.empty() +
+                      (o.caseNumber > 0) + (o.exportNumber > 0);
+    const bool fileMode = !o.casePath.empty() || !o.batchPath.empty();
+    if (modes != 1 || fileMode == !o.dataFolder.empty()) {
         throw UsageError{""};
     }
     return o;
@@ -120,11 +127,22 @@ vernoa::Date RequireToday(const Options& o, const std::optional<vernoa::Date>& f
     return *today;
 }
 
-int PrintResults(const Options& o, vernoa::CaseFile file) {
+int PrintResults(const Options& o, vernoa::CaseFile file, const vernoa::WorkingRates& rates) {
     const vernoa::Date today = RequireToday(o, file.today);
-    const vernoa::CalcRun run = vernoa::RunCalculation(std::move(file), today);
+    const vernoa::CalcRun run = vernoa::RunCalculation(std::move(file), rates, today);
     std::cout << (o.json ? vernoa::ReportJson(run).dump(2) + "\n" : vernoa::ReportText(run));
-    return run.check.failure == vernoa::TallyFailure::None ? 0 : kExitCannotCompute;
+    return run.results.computed ? 0 : kExitCannotCompute;
+}
+
+int RunBatchFile(const Options& o) {
+    std::ifstream in(o.batchPath);
+    if (!in) {
+        throw UsageError{o.batchPath + ": cannot be opened"};
+    }
+    return vernoa::RunBatch(in, std::cout, vernoa::WorkingRates{}, RequireToday(o, std::nullopt)) ==
+                   0
+               ? 0
+               : kExitBadInput;
 }
 
 vernoa::CaseStore OpenStore(const std::string& folder) {
@@ -134,7 +152,10 @@ vernoa::CaseStore OpenStore(const std::string& folder) {
 
 int Run(const Options& o) {
     if (!o.casePath.empty()) {
-        return PrintResults(o, vernoa::ReadCaseFile(o.casePath));
+        return PrintResults(o, vernoa::ReadCaseFile(o.casePath), vernoa::WorkingRates{});
+    }
+    if (!o.batchPath.empty()) {
+        return RunBatchFile(o);
     }
     vernoa::CaseStore store = OpenStore(o.dataFolder);
     if (!o.savePath.empty()) {
@@ -154,7 +175,7 @@ int Run(const Options& o) {
         std::cout << vernoa::WriteCaseFile(file.record);
         return 0;
     }
-    return PrintResults(o, std::move(file));
+    return PrintResults(o, std::move(file), vernoa::ReadWorkingRates(o.dataFolder));
 }
 
 }  // namespace

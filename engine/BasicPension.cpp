@@ -1,0 +1,80 @@
+#include "engine/BasicPension.h"
+
+#include <algorithm>
+
+#include "core/Rounding.h"
+#include "engine/Cohort.h"
+#include "engine/FormulaText.h"
+
+namespace vernoa {
+
+using namespace statutory;
+
+double Slid(double baseAmount) {
+    return RoundTo100Yen(baseAmount * kSlideFactor);
+}
+
+double FullBasicAmount() {
+    return Slid(kBasicFullBase);
+}
+
+double KisoMonthsOf(const PeriodTally& t, int enrollableMonths) {
+    const double months =
+        t.Nat1Paid + t.Nat2Kosei + t.Nat2Kyosai + t.Nat3 + t.Voluntary +
+        t.ExemptFullPre2009 * kWeightFullPre2009 + t.ExemptHalfPre2009 * kWeightHalfPre2009 +
+        t.Exempt3QPre2009 * kWeight3QPre2009 + t.Exempt1QPre2009 * kWeight1QPre2009 +
+        t.ExemptFullPost2009 * kWeightFullPost2009 + t.ExemptHalfPost2009 * kWeightHalfPost2009 +
+        t.Exempt3QPost2009 * kWeight3QPost2009 + t.Exempt1QPost2009 * kWeight1QPost2009;
+    return std::min(HoldToFourDecimals(months), static_cast<double>(enrollableMonths));
+}
+
+BasicResult ComputeBasicPension(const PeriodTally& t, const BasicInput& in) {
+    BasicResult r;
+    r.Cohort = in.cohort;
+    r.EnrollableMonths = CohortValue(kEnrollableMonths, in.cohort);
+    r.FullAmount = FullBasicAmount();
+    r.KisoMonths = KisoMonthsOf(t, r.EnrollableMonths);
+    r.BasicPension = RoundTo100Yen(r.FullAmount * r.KisoMonths / r.EnrollableMonths);
+    r.ShortMonths = r.EnrollableMonths - static_cast<int>(Truncate(r.KisoMonths));
+    r.KisoText = FormatAmount(r.FullAmount) + "円×" + UpToTwoDecimals(r.KisoMonths) + "月÷" +
+                 std::to_string(r.EnrollableMonths) + "月";
+    const int fukaMonths = static_cast<int>(Truncate(t.FukaMonths));
+    if (fukaMonths > 0) {
+        r.FukaAmount = fukaMonths * kFukaPerMonth;
+        r.BasicPension += r.FukaAmount;
+        r.KisoText += "\r\n＋" + FormatAmount(kFukaPerMonth) + "円×" + std::to_string(fukaMonths) +
+                      "月(付加年金 " + FormatAmount(r.FukaAmount) + "円含)";
+    }
+    if (in.married && !in.kosei20Years && !in.kyosai20Years && in.spouseFurikaeStart != 0) {
+        r.FurikaeStartAge = in.spouseFurikaeStart;
+        r.FurikaeAmount = RoundTo100Yen(Slid(in.kakyuA) * FurikaeRateOf(in.cohort) / 1000.0);
+        if (r.FurikaeAmount > 0) {
+            r.KisoText +=
+                "\r\n（振替加算 " + FormatAmount(r.FurikaeAmount) + "円含" +
+                (r.FurikaeStartAge >= 66 ? "〔" + std::to_string(r.FurikaeStartAge) + "歳より〕"
+                                         : "") +
+                "）";
+        }
+    }
+    return r;
+}
+
+YearlyBasic BasicPensionAtAge(const BasicResult& basic, int age) {
+    const bool furikae = basic.FurikaeAmount > 0 && age >= basic.FurikaeStartAge;
+    YearlyBasic y;
+    y.amount = RoundTo100Yen(basic.BasicPension + (furikae ? basic.FurikaeAmount : 0));
+    y.text = "基礎年金額" + FormatAmount(y.amount, 9) + "円";
+    if (basic.FukaAmount > 0) {
+        y.text += "\r\n(付加年金額 " + FormatAmount(basic.FukaAmount) + "円含)";
+    } else if (furikae) {
+        y.text += "\r\n(振替加算 " + FormatAmount(basic.FurikaeAmount) + "円含)";
+    }
+    return y;
+}
+
+std::string SpouseFurikaeNote(double spouseFurikae) {
+    return "配偶者が 65歳になって老齢基礎年金の受給資格を満たしている場合は、" +
+           FormatAmount(spouseFurikae) + "円が「振替加算」として配偶者に支給されます。";
+}
+
+}  // namespace vernoa

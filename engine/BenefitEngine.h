@@ -1,0 +1,34 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/CaseRecord.h"
+#include "core/WorkingRates.h"
+#include "engine/BasicPension.h"
+#include "engine/EmployeePension.h"
+#include "engine/EnrollmentCheck.h"
+
+namespace vernoa {
+
+// Everything the old-age benefit engine computes for a case.
+struct BenefitResults {
+    EnrollmentCheck check;
+    bool computed = false;  // false when the tally could not run
+    BasicResult basic;
+    PensionResult pension;
+    std::vector<std::string> notes;  // the note area of the benefit screen
+};
+
+// The client's retirement age: the age at the month after the last entered period ends, the
+// months to the end of the fiscal year added for a mutual-aid member retiring then.
+int RetirementAge(const T_CASE_REC& rec);
+// The client's age in whole years in the month of today.
+int CurrentAge(const T_CASE_REC& rec, const Date& today);
+
+// Runs the tally and qualification test, then the basic pension, then the employees' and
+// mutual-aid pensions, then the notes that need both. Pure: no clock, no database, no shared
+// state; safe to run on many cases at once.
+BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates, const Date& today);
+
+}  // namespace vernoa

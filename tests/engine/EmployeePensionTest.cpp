@@ -1,0 +1,227 @@
+#include "engine/EmployeePension.h"
+
+#include <gtest/gtest.h>
+
+#include "engine/BasicPension.h"
+#include "engine/Cohort.h"
+
+namespace vernoa {
+namespace {
+
+// A client with the age-reckoning month given, 50 today, retiring at 60.
+PensionInput Client(bool male, int ageMonth) {
+    PensionInput in;
+    in.male = male;
+    in.ageMonth = ageMonth;
+    in.cohort = CohortOf(ageMonth);
+    in.currentAge = 50;
+    in.retirementAge = 60;
+    in.fullBasicAmount = FullBasicAmount();
+    in.enrollableMonths = CohortValue(statutory::kEnrollableMonths, in.cohort);
+    in.before65 = {300000, 500000, 250000, 450000, 300000, 500000, 250000, 450000};
+    in.from65 = in.before65;
+    in.family.ageMonth = ageMonth;
+    in.family.birthMonth = 6;
+    return in;
+}
+
+PeriodTally Kosei(double pre, double post = 0) {
+    PeriodTally t;
+    t.KoseiPre2003 = pre;
+    t.KoseiPost2003 = post;
+    t.Nat2Kosei = pre + post;
+    t.KoseiStartClass = 0;
+    return t;
+}
+
+Qualification Twenty(bool kosei, bool kyosai = false) {
+    Qualification q;
+    q.Qualified = true;
+    q.Kosei20Years = kosei;
+    q.Kyosai20Years = kyosai;
+    return q;
+}
+
+constexpr int kCohort16Man = 498;    // born 1941/6
+constexpr int kCohort21 = 558;       // born 1946/6
+constexpr int kCohort10Woman = 426;  // born 1935/6
+constexpr int kCohort22 = 570;       // born 1947/6
+constexpr int kLateBirth = 600;      // born 1950/1, cohort 24
+
+TEST(EmployeePensionTest, StartAges) {
+    struct Case {
+        const char* name;
+        PensionInput in;
+        PeriodTally tally;
+        int specialCase, flat, partialStart, partialEnd, full;
+    };
+    PeriodTally chukorei100 = Kosei(180);
+    chukorei100.Chukorei = 100;
+    PeriodTally miner = Kosei(240);
+    miner.Kind3Actual = 180;
+    PensionInput disabled = Client(true, kCohort16Man);
+    disabled.disabled = true;
+    PensionInput older = Client(true, kCohort16Man);
+    older.currentAge = 63;
+    PensionInput lateRetirement = Client(true, kCohort16Man);
+    lateRetirement.retirementAge = 62;
+    const std::vector<Case> cases{
+        {"cohort 16, 40 years", Client(true, kCohort16Man), Kosei(480), 0, 61, 60, 60, 61},
+        {"cohort 16, 44 years", Client(true, kCohort16Man), Kosei(528), 2, 60, 0, 0, 60},
+        {"cohort 16, disabled", disabled, Kosei(300), 1, 60, 0, 0, 60},
+        {"cohort 16, already 63", older, Kosei(480), 0, 63, 60, 62, 63},
+        {"cohort 16, working to 62", lateRetirement, Kosei(480), 0, 61, 62, 60, 62},
+        {"woman of cohort 10, 15 years", Client(false, kCohort10Woman), chukorei100, 0, 60, 0, 0,
+         60},
+        {"woman of cohort 10, 20 years", Client(false, kCohort10Woman), Kosei(240), 0, 57, 0, 0,
+         60},
+        {"third-kind worker of cohort 22", Client(true, kCohort22), miner, 3, 56, 0, 0, 60},
+        {"born 1950, no special benefit", Client(true, kLateBirth), Kosei(11), 0, 65, 0, 0, 0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const PensionResult r = ComputePensions(c.tally, Twenty(true), c.in);
+        EXPECT_EQ(r.SpecialCase, c.specialCase);
+        EXPECT_EQ(r.KoseiFlatStart, c.flat);
+        EXPECT_EQ(r.KoseiPartialStart, c.partialStart);
+        EXPECT_EQ(r.KoseiPartialEnd, c.partialEnd);
+        EXPECT_EQ(r.KoseiFullStart, c.full);
+    }
+}
+
+TEST(EmployeePensionTest, MutualAidStartAges) {
+    PeriodTally t;
+    t.KyosaiPre2003 = 300;
+    PensionInput cohort21 = Client(true, kCohort21);
+    const PensionResult r = ComputePensions(t, Twenty(false, true), cohort21);
+    EXPECT_EQ(r.KyosaiFlatStart, 63);
+    EXPECT_EQ(r.KyosaiPartialStart, 60);
+    EXPECT_EQ(r.KyosaiPartialEnd, 62);
+    EXPECT_EQ(r.KyosaiFullStart, 63);
+    EXPECT_EQ(r.KoseiFlatStart, 65);
+    EXPECT_EQ(r.FirstStartAge, 60);
+}
+
+TEST(EmployeePensionTest, EarningsRelatedAmountsAndThePreviousLevelGuarantee) {
+    PensionInput in = Client(true, kLateBirth);
+    const PensionResult current = ComputePensions(Kosei(240, 60), Twenty(true), in);
+    // 300,000 × 7.125‰ × 240 × 0.988 + 500,000 × 5.481‰ × 60 × 0.988
+    EXPECT_EQ(current.KoseiOldAge, 506844 + 162457);
+    EXPECT_EQ(current.KoseiOldAgeText,
+              "300,000円×0.007125×240月×0.988\r\n500,000円×0.005481×60月×0.988");
+
+    in.from65 = {300000, 500000, 320000, 520000};
+    const PensionResult guaranteed = ComputePensions(Kosei(240, 60), Twenty(true), in);
+    EXPECT_EQ(guaranteed.KoseiOldAge, 582573 + 182047);
+    EXPECT_EQ(
+        guaranteed.KoseiOldAgeText,
+        "【従前額保証】\r\n320,000円×0.0075×240月×1.011411\r\n520,000円×0.005769×60月×1.011411");
+    // Weighted month counts are held to four decimals before they are rounded up.
+    EXPECT_EQ(
+        ComputePensions(Kosei(240.0000001, 60), Twenty(true), Client(true, kLateBirth)).KoseiOldAge,
+        current.KoseiOldAge);
+}
+
+TEST(EmployeePensionTest, FlatMonthsShareTheCap) {
+    PeriodTally t = Kosei(300);
+    t.KyosaiPre2003 = 200;
+    const PensionResult r = ComputePensions(t, Twenty(true, true), Client(true, kCohort21));
+    EXPECT_EQ(r.KoseiTeigakuText, "1,676円×1×300月×0.981");
+    EXPECT_EQ(r.KyosaiTeigakuText, "1,676円×1×180月×0.981");
+    EXPECT_EQ(r.KoseiTeigaku, 493247);
+    EXPECT_EQ(r.KyosaiTeigaku, 295948);
+    // A 20-year route met with fewer months counts 240 flat-rate months.
+    const PensionResult route = ComputePensions(Kosei(200), Twenty(true), Client(true, kCohort21));
+    EXPECT_EQ(route.KoseiTeigakuText, "1,676円×1×240月×0.981");
+}
+
+TEST(EmployeePensionTest, TransitionalAdditionToTheEarningsRelatedPart) {
+    const PensionResult r = ComputePensions(Kosei(300), Twenty(true), Client(true, kLateBirth));
+    EXPECT_EQ(r.KoseiKeika, 493247 - 493063);
+    EXPECT_EQ(r.KoseiKeikaText, "(1,676円×1×300月×0.981)\r\n－(788,900円×300月÷480月)");
+    const PensionResult small =
+        ComputePensions(Kosei(10), Qualification{}, Client(true, kLateBirth));
+    EXPECT_EQ(small.KoseiKeika, 0);  // 16,442 − 16,435 = 7: below 10 yen
+    EXPECT_FALSE(small.KoseiKeikaText.empty());
+}
+
+SupplementInput Family(int ageMonth, int spouseAgeMonth) {
+    SupplementInput f;
+    f.ageMonth = ageMonth;
+    f.birthMonth = 6;
+    f.married = true;
+    f.spouseAgeMonth = spouseAgeMonth;
+    return f;
+}
+
+TEST(EmployeePensionTest, TheSpousalSupplementByAge) {
+    const SupplementInput f = Family(kLateBirth, kLateBirth + 48);  // spouse four years younger
+    const SupplementAtAge at65 = KakyuAt(f, 65);
+    EXPECT_EQ(at65.amount, 227000 + 167500);
+    EXPECT_EQ(at65.text, "227,000円[配]＋167,500円[特加]");
+    EXPECT_EQ(KakyuAt(f, 68).amount, 394500);
+    EXPECT_EQ(KakyuAt(f, 69).amount, 0);  // the spouse is 65
+
+    SupplementInput children = Family(kLateBirth, kLateBirth + 48);
+    children.married = false;
+    for (int birth : {1190, 1200, 1210}) {
+        children.dependants.push_back({birth, false});
+    }
+    children.dependants.push_back({1100, true});
+    // At 65 (month 1380, fiscal year ending at 1389): ages 16, 15, 14 count, the disabled 24 does
+    // not.
+    const SupplementAtAge kids = KakyuAt(children, 65);
+    EXPECT_EQ(kids.amount, 227000 * 2 + 75600);
+    EXPECT_EQ(kids.text, "(227,000円×2＋75,600円×1)[子]");
+
+    const SupplementInput cohort16 = Family(kCohort16Man, kCohort16Man + 36);
+    EXPECT_EQ(KakyuAt(cohort16, 61).text, "227,000円[配]＋100,600円[特加]");
+}
+
+TEST(EmployeePensionTest, SupplementGating) {
+    PensionInput in = Client(true, kCohort16Man);
+    in.family = Family(kCohort16Man, kCohort16Man + 48);
+    in.family.rates = WorkingRates{};
+    PeriodTally t = Kosei(300);
+    t.KyosaiPre2003 = 250;
+    const PensionResult both = ComputePensions(t, Twenty(true, true), in);
+    EXPECT_EQ(both.KoseiKakyu, 227000 + 100600);
+    EXPECT_EQ(both.KyosaiKakyu, 0);  // paid once, by the employees' pension
+    EXPECT_EQ(both.KoseiKakyu65, 327600);
+    EXPECT_EQ(both.KyosaiKakyu65, 0);
+    EXPECT_EQ(both.SpouseFurikaeAge, 65);
+
+    in.spouseKakyuAge = 60;  // the spouse's own pension starts at 60: the client is 64 then
+    const PensionResult stopped = ComputePensions(t, Twenty(true, true), in);
+    EXPECT_EQ(stopped.KoseiKakyu, 327600);
+    EXPECT_EQ(stopped.KoseiKakyu65, 0);
+
+    in.noSupplement = true;  // the spouse earns over 8.5 million yen
+    const PensionResult none = ComputePensions(t, Twenty(true, true), in);
+    EXPECT_EQ(none.KoseiKakyu, 0);
+    EXPECT_EQ(none.KoseiKakyu65, 0);
+    EXPECT_EQ(none.FURIAGE, 0);
+    EXPECT_EQ(none.KAKYUAGE, 60);  // the client's own start, as the spouse sees it
+    EXPECT_EQ(none.KoseiTeigaku, both.KoseiTeigaku);
+}
+
+TEST(EmployeePensionTest, CoupleLinkAndScreenValues) {
+    PensionInput in = Client(true, kCohort16Man);
+    in.family = Family(kCohort16Man, kCohort16Man + 48);
+    const PensionResult r = ComputePensions(Kosei(480), Twenty(true), in);
+    EXPECT_EQ(r.BUBUN_AGE, 60);
+    EXPECT_EQ(r.TOKU_AGE, 61);
+    EXPECT_EQ(r.KAKYUAGE, 60);
+    EXPECT_EQ(r.FURIAGE, 65);
+    EXPECT_EQ(r.SpouseFurikae, 111900);  // 227,000 × 0.493, the spouse being of cohort 20
+    EXPECT_EQ(r.PartialPeriodText, "60歳から60歳まで");
+    EXPECT_EQ(r.SpecialPeriodText, "61歳から64歳まで");
+    EXPECT_EQ(r.KoseiPartial, 1089377);  // 300,000 × 7.657‰ × 480 × 0.988
+    EXPECT_EQ(r.PartialTotal, 1089400);
+    EXPECT_EQ(r.PartialMonthlyText, "（月額 90,783円）");
+    EXPECT_TRUE(r.PartialPanelEnabled);
+    EXPECT_TRUE(r.SpecialPanelEnabled);
+}
+
+}  // namespace
+}  // namespace vernoa

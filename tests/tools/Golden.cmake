@@ -1,0 +1,16 @@
+# Runs PROGRAM with ARGS and compares its whole output with the GOLDEN file. With UPDATE set to
+# 1 (ctest run with VERNOA_UPDATE_GOLDEN=1), writes the output as the new golden file instead.
+separate_arguments(args UNIX_COMMAND "${ARGS}")
+execute_process(COMMAND ${PROGRAM} ${args} RESULT_VARIABLE status OUTPUT_VARIABLE out ERROR_VARIABLE err)
+if(NOT status EQUAL 0)
+    message(FATAL_ERROR "exit status ${status}\n${err}")
+endif()
+if("$ENV{VERNOA_UPDATE_GOLDEN}" STREQUAL "1")
+    file(WRITE "${GOLDEN}" "${out}")
+    return()
+endif()
+file(READ "${GOLDEN}" expected)
+if(NOT out STREQUAL expected)
+    file(WRITE "${GOLDEN}.actual" "${out}")
+    message(FATAL_ERROR "the output differs from ${GOLDEN}; see ${GOLDEN}.actual")
+endif()
