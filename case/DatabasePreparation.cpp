@@ -300,6 +300,17 @@ PreparedDatabase PrepareDatabase(const std::string& folder, bool localDrive) {
     return {db.TableExists(kQuestionTable), db.TableExists(kAddressBookTable)};
 }
 
+void RebuildIndexes(const std::string& folder) {
+    Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
+    WriteTransaction tx(db);
+    for (const TableDef* def : AllTables()) {
+        if (db.TableExists(def->name)) {
+            db.Exec("REINDEX " + Quote(def->name));
+        }
+    }
+    tx.Commit();
+}
+
 WorkingRates ReadWorkingRates(const std::string& folder) {
     Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
     WorkingRates rates;

@@ -21,6 +21,10 @@ struct PreparedDatabase {
 // or upgraded only in a folder on a local drive.
 PreparedDatabase PrepareDatabase(const std::string& folder, bool localDrive);
 
+// Rebuilds the indexes of every table of the program that the folder has, in one transaction:
+// the repair of a damaged index.
+void RebuildIndexes(const std::string& folder);
+
 // The working rates; the fiscal-2011 figures when the folder has no rates table yet (a shared
 // folder that no local copy has prepared).
 WorkingRates ReadWorkingRates(const std::string& folder);

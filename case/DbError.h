@@ -14,6 +14,7 @@ enum class DbErrorClass {
     FolderMissing,     // the data folder or its database cannot be opened
     PathNotAllowed,    // no permission, or a read-only folder
     SharingViolation,  // another copy holds a lock that did not clear
+    InvalidValue,      // a value the table cannot hold (a text too wide, a character not in CP932)
     Other,
 };
 

@@ -28,9 +28,9 @@ void BindField(Statement& st, int i, FieldType type, int width, FieldRef ref,
             const std::string& text = *std::get<std::string*>(ref);
             const Cp932Encoding encoded = EncodeCp932(text);
             if (!encoded.ok) {
-                throw DbError(DbErrorClass::Other, table + "." + field + ": 「" +
-                                                       encoded.unencodable +
-                                                       "」は保存できない文字です。");
+                throw DbError(DbErrorClass::InvalidValue, table + "." + field + ": 「" +
+                                                              encoded.unencodable +
+                                                              "」は保存できない文字です。");
             }
             if (static_cast<int>(encoded.bytes.size()) > width) {
                 throw DbError(

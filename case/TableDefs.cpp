@@ -211,6 +211,15 @@ const TableDef& LabelLayoutTable() {
     return table;
 }
 
+const std::vector<const TableDef*>& AllTables() {
+    static const std::vector<const TableDef*> tables{
+        &PersonTable(),     &ContactTable(),      &DependantTable(),  &AveragesTable(),
+        &PeriodTable(),     &RemunerationTable(), &SettingsTable(),   &OrganisationTable(),
+        &ModelRaiseTable(), &RatesTable(),        &LegacyTable05(),   &LegacyTable06(),
+        &LegacyTable07(),   &AttributeTable1(),   &AttributeTable2(), &LabelLayoutTable()};
+    return tables;
+}
+
 std::string CreateTableSql(const TableDef& table, const std::string& name) {
     std::string sql = "CREATE TABLE " + Quote(name) + " (";
     for (size_t i = 0; i < table.columns.size(); ++i) {

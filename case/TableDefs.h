@@ -50,6 +50,9 @@ const TableDef& AttributeTable1();   // Jnjr20
 const TableDef& AttributeTable2();   // Jnjr21
 const TableDef& LabelLayoutTable();  // nen03
 
+// Every table the program creates.
+const std::vector<const TableDef*>& AllTables();
+
 inline constexpr const char* kPersonRecNoIndex = "Jnjr99_REC_NO";
 
 // Names of the tables delivered with the program.

@@ -1,0 +1,161 @@
+#include "ui/Form.h"
+
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTextBrowser>
+#include <QVBoxLayout>
+#include <QtTest>
+
+#include "app/Messages.h"
+#include "app/ProgramState.h"
+#include "core/Calendar.h"
+#include "tests/support/ModalDriver.h"
+#include "ui/Fields.h"
+
+namespace vernoa {
+
+using test::OnNextModal;
+
+// Types text as a keyboard with an input method would, character by character.
+void Type(QWidget* widget, const QString& text) {
+    for (const QChar c : text) {
+        QTest::sendKeyEvent(QTest::Click, widget, Qt::Key_unknown, QString(c), Qt::NoModifier);
+    }
+}
+
+// A small screen: two fields, a date field and two buttons carrying function keys.
+class SampleForm : public Form {
+public:
+    SampleForm() {
+        setObjectName("TNEN1F");
+        auto* layout = new QVBoxLayout(this);
+        first = new QLineEdit(this);
+        first->setObjectName("First");
+        second = new QLineEdit(this);
+        second->setObjectName("Second");
+        date = new DateField(this);
+        date->setObjectName("Birth");
+        close = new QPushButton("終了(F1)", this);
+        next = new QPushButton("次画面(F6)", this);
+        next->setObjectName("Next");
+        for (QWidget* w : {static_cast<QWidget*>(first), static_cast<QWidget*>(second),
+                           static_cast<QWidget*>(date), static_cast<QWidget*>(close),
+                           static_cast<QWidget*>(next)}) {
+            layout->addWidget(w);
+        }
+        BindFunctionKeys();
+    }
+    QLineEdit* first;
+    QLineEdit* second;
+    DateField* date;
+    QPushButton* close;
+    QPushButton* next;
+};
+
+class FormTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        SetProgramToday({2011, 10, 1});
+        SetPickerSettings({3, false, {}});
+    }
+    void init() {
+        Messages::SetScript([](const Messages::Record&) { return Messages::Answer::Ok; });
+        form_ = std::make_unique<SampleForm>();
+        form_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(form_.get()));
+    }
+
+    void functionKeysPressOnlyEnabledButtons() {
+        QSignalSpy nextClicks(form_->next, &QPushButton::clicked);
+        QSignalSpy closeClicks(form_->close, &QPushButton::clicked);
+        form_->close->setEnabled(false);
+        form_->first->setFocus();
+        QTest::keyClick(form_->first, Qt::Key_F6);
+        QTest::keyClick(form_->first, Qt::Key_F1);
+        QCOMPARE(nextClicks.count(), 1);
+        QCOMPARE(closeClicks.count(), 0);
+        form_->next->setEnabled(false);
+        QTest::keyClick(form_->first, Qt::Key_F6);
+        QCOMPARE(nextClicks.count(), 1);
+    }
+
+    void enterAndArrowsMoveBetweenControls() {
+        form_->first->setFocus();
+        QTest::keyClick(form_->first, Qt::Key_Return);
+        QCOMPARE(QApplication::focusWidget(), form_->second);
+        QTest::keyClick(form_->second, Qt::Key_Up);
+        QCOMPARE(QApplication::focusWidget(), form_->first);
+        QTest::keyClick(form_->first, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form_->second);
+        form_->KeepArrowKeys(form_->second);
+        QTest::keyClick(form_->second, Qt::Key_Down);
+        QCOMPARE(QApplication::focusWidget(), form_->second);
+    }
+
+    void helpModeShowsTheTopicAndSwallowsTheClick() {
+        QSignalSpy clicks(form_->next, &QPushButton::clicked);
+        form_->SetHelpMode(true);
+        QString shown;
+        OnNextModal([&shown](QWidget* help) {
+            shown = help->findChild<QTextBrowser*>("HelpText")->toPlainText();
+            QTest::keyClick(help, Qt::Key_Escape);
+        });
+        QTest::mouseClick(form_->next, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 0);
+        QVERIFY(shown.startsWith("年金相談のメイン画面です。"));
+        form_->SetHelpMode(false);
+        QTest::mouseClick(form_->next, Qt::LeftButton);
+        QCOMPARE(clicks.count(), 1);
+    }
+
+    void dateFieldsOpenThePickerAndClearWithBackspace() {
+        DateField* date = form_->date;
+        date->setFocus();
+        OnNextModal([](QWidget* picker) {
+            auto* digits = picker->findChild<QLineEdit*>("Digits");
+            QTest::keyClicks(digits, "19700207");
+            QTest::keyClick(digits, Qt::Key_Return);
+        });
+        QTest::keyClick(date, Qt::Key_1);
+        QCOMPARE(date->date(), (Date{1970, 2, 7}));
+        QCOMPARE(date->text(), QString("昭和 45年02月07日"));
+
+        OnNextModal([](QWidget* picker) { QTest::keyClick(picker, Qt::Key_Escape); });
+        QTest::keyClick(date, Qt::Key_Space);
+        QCOMPARE(date->date(), (Date{1970, 2, 7}));
+
+        OnNextModal([](QWidget* picker) {
+            auto* digits = picker->findChild<QLineEdit*>("Digits");
+            QTest::keyClicks(digits, "19260331");
+            QTest::keyClick(digits, Qt::Key_Return);
+        });
+        QTest::mouseClick(date, Qt::LeftButton);
+        QCOMPARE(date->date(), (Date{1970, 2, 7}));
+        QCOMPARE(Messages::Log().back().text, QString(kOldLawDateMessage));
+
+        QTest::keyClick(date, Qt::Key_Backspace);
+        QVERIFY(date->date().empty());
+        QCOMPARE(date->text(), QString());
+    }
+
+    void textFieldsRefuseMoreBytesThanTheyStore() {
+        LimitToBytes(form_->first, 4);
+        form_->first->setFocus();
+        Type(form_->first, "山田太");
+        QCOMPARE(form_->first->text(), QString("山田"));
+        form_->second->setFocus();
+        LimitToBytes(form_->second, 5);
+        Type(form_->second, "ﾔﾏﾀﾞﾀﾛｳ");
+        QCOMPARE(form_->second->text(), QString("ﾔﾏﾀﾞﾀ"));
+    }
+
+private:
+    std::unique_ptr<SampleForm> form_;
+};
+
+}  // namespace vernoa
+
+QTEST_MAIN(vernoa::FormTest)
+#include "FormTest.moc"
