@@ -3,4 +3,4 @@
 source "$(dirname "$0")/scripts/common.sh"
 vernoa_install_packages
 vernoa_build
-exec "$VERNOA_BUILD/tools/calc/vernoa-calc" "$VERNOA_TOP/examples/salaried-family.json" "$@"
+exec "$VERNOA_BUILD/app/Vernoa" "$@"

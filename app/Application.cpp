@@ -85,6 +85,14 @@ void Application::HandleFailure(const std::exception& e) {
     }
 }
 
+void ReportFailure(const std::exception& e) {
+    if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance())) {
+        app->HandleFailure(e);
+        return;
+    }
+    Messages::Error(QApplication::activeWindow(), RespondTo(e, true).text);
+}
+
 void ApplyJapaneseLook(QApplication& app) {
     QLocale::setDefault(QLocale(QLocale::Japanese, QLocale::Japan));
     auto* translator = new QTranslator(&app);

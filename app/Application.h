@@ -19,6 +19,10 @@ private:
     bool repairTried_ = false;
 };
 
+// Shows a failure through the global handler of the running program (a plain error box when the
+// program runs without one, as in tests).
+void ReportFailure(const std::exception& e);
+
 // The Japanese look: locale, Qt's own Japanese texts and one font everywhere.
 void ApplyJapaneseLook(QApplication& app);
 

@@ -50,7 +50,7 @@ int main(int argc, char** argv) {
             QApplication::restoreOverrideCursor();
             return 1;
         }
-        window = std::make_unique<TNEN1F>(std::move(data));
+        window = std::make_unique<TNEN1F>(std::move(data), settings);
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         app.HandleFailure(e);

@@ -431,8 +431,7 @@ std::vector<std::pair<int, CaseSummary>> CaseStore::Summaries(const std::vector<
                       "SELECT * FROM " + Quote(ContactTable().name) + " WHERE REC_NO = ? LIMIT 1");
     Statement organisation(
         db, "SELECT * FROM " + Quote(OrganisationTable().name) + " WHERE REC_NO = ? LIMIT 1");
-    Statement periods(db,
-                      "SELECT 1 FROM " + Quote(PeriodTable().name) + " WHERE REC_NO = ? LIMIT 1");
+    Statement periods(db, "SELECT count(*) FROM " + Quote(PeriodTable().name) + " WHERE REC_NO = ?");
     std::vector<std::pair<int, CaseSummary>> rows;
     for (int recNo : recNos) {
         for (Statement* st : {&person, &contact, &organisation, &periods}) {
@@ -451,7 +450,8 @@ std::vector<std::pair<int, CaseSummary>> CaseStore::Summaries(const std::vector<
             ReadRecord(organisation, ColumnIndexes(organisation), OrganisationLayout(),
                        summary.organisation.emplace());
         }
-        summary.hasPeriods = periods.Step();
+        periods.Step();
+        summary.periodCount = static_cast<int>(periods.Int(0));
         rows.emplace_back(recNo, std::move(summary));
     }
     return rows;

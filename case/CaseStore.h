@@ -26,7 +26,7 @@ struct CaseSummary {
     T_JNJR99_REC person;
     std::optional<T_JNJR97_REC> contact;
     std::optional<T_JNJRG96_REC> organisation;
-    bool hasPeriods = false;
+    int periodCount = 0;  // stored period entries
 };
 
 // Moves cases between memory and the data folder. Every operation opens the database, works in

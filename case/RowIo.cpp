@@ -34,7 +34,7 @@ void BindField(Statement& st, int i, FieldType type, int width, FieldRef ref,
             }
             if (static_cast<int>(encoded.bytes.size()) > width) {
                 throw DbError(
-                    DbErrorClass::Other,
+                    DbErrorClass::InvalidValue,
                     table + "." + field + ": " + std::to_string(width) + "バイトを超えています。");
             }
             text.empty() ? st.BindNull(i) : st.Bind(i, text);

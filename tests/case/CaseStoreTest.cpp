@@ -132,7 +132,13 @@ TEST_F(CaseStoreTest, TextsOneByteOverTheirWidthAreRefusedAndNothingIsWritten) {
     EXPECT_THROW(Store().Save(rec, kNow), DbError);
     rec = FullCase();
     rec.person.NAME = "髙橋①太郎あいうえおa";
-    EXPECT_THROW(Store().Save(rec, kNow), DbError);
+    try {
+        Store().Save(rec, kNow);
+        ADD_FAILURE() << "accepted";
+    } catch (const DbError& e) {
+        EXPECT_EQ(e.errorClass(), DbErrorClass::InvalidValue);
+        EXPECT_STREQ(e.what(), "Jnjr99.NAME: 20バイトを超えています。");
+    }
     EXPECT_EQ(Count("SELECT count(*) FROM Jnjr99"), 0);
     EXPECT_EQ(Count("SELECT count(*) FROM Jnjr980"), 0);
 }
@@ -335,11 +341,11 @@ TEST_F(CaseStoreTest, SummariesSkipCasesThatNoLongerExist) {
     const auto rows = Store().Summaries({2, 7, 1});
     ASSERT_EQ(rows.size(), 2u);
     EXPECT_EQ(rows[0].first, 2);
-    EXPECT_FALSE(rows[0].second.hasPeriods);
+    EXPECT_EQ(rows[0].second.periodCount, 0);
     EXPECT_TRUE(rows[0].second.contact.has_value());
     EXPECT_FALSE(rows[0].second.organisation.has_value());
     EXPECT_EQ(rows[1].first, 1);
-    EXPECT_TRUE(rows[1].second.hasPeriods);
+    EXPECT_EQ(rows[1].second.periodCount, 2);
     EXPECT_EQ(rows[1].second.organisation->SOSIKI_CODE, "ABCDEFGHIJ");
 }
 

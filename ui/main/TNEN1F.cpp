@@ -1,20 +1,261 @@
 #include "ui/main/TNEN1F.h"
 
+#include <QAction>
+#include <QCloseEvent>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QStackedWidget>
+#include <QStatusBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <QVBoxLayout>
 
+#include "app/Messages.h"
 #include "app/ProgramState.h"
+#include "core/Calendar.h"
+#include "core/Era.h"
+#include "engine/EnrollmentCheck.h"
+#include "engine/TallyTexts.h"
+#include "ui/FormKeys.h"
+#include "ui/main/ProcessingList.h"
 
 namespace vernoa {
 
-TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, QWidget* parent)
-    : QMainWindow(parent), data_(std::move(data)) {
+namespace {
+
+struct PageInfo {
+    const char* sheet;
+    const char* title;
+};
+
+constexpr PageInfo kPages[] = {
+    {"ZokuSheet", "属性入力"},           {"KanyuSheet", "保険加入記録入力"},
+    {"KikanSheet", "期間確認"},          {"FusokuSheet", "不足期間充足シミュレーション"},
+    {"HeikinSheet", "平均標準報酬入力"},
+};
+
+constexpr const char* kHelpOn = "ﾍﾙﾌﾟﾓｰﾄﾞにします";
+constexpr const char* kHelpOff = "通常ﾓｰﾄﾞにします";
+
+}  // namespace
+
+TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget* parent)
+    : QMainWindow(parent), data_(std::move(data)), settings_(std::move(settings)) {
     setObjectName("TNEN1F");
-    setWindowTitle(kProgramTitle);
-    auto* label = new QLabel(kProgramTitle, this);
-    label->setAlignment(Qt::AlignCenter);
-    setCentralWidget(label);
-    resize(1024, 720);
     SetCurrentDataModule(data_.get());
+    BuildPages();
+    BuildMenus();
+    auto* tools = addToolBar("ツール");
+    tools->setObjectName("ToolBar");
+    tools->setMovable(false);
+    helpButton_ = new QToolButton(tools);
+    helpButton_->setObjectName("HelpButton");
+    helpButton_->setText("？");
+    helpButton_->setCheckable(true);
+    helpButton_->setToolTip(kHelpOn);
+    tools->addWidget(helpButton_);
+    keys_ = new FormKeys(this);
+    connect(helpButton_, &QToolButton::toggled, this, [this](bool on) {
+        keys_->SetHelpMode(on);
+        helpButton_->setToolTip(on ? kHelpOff : kHelpOn);
+    });
+    status_ = new QLabel(this);
+    status_->setObjectName("StatusText");
+    statusBar()->addWidget(status_);
+    LoadListState();
+    case_.Clear();
+    ShowPage(ZokuPage);
+    resize(1280, 760);
+}
+
+void TNEN1F::BuildPages() {
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    pages_ = new QStackedWidget(central);
+    pages_->setObjectName("MainPageCtrl");
+    layout->addWidget(pages_);
+    setCentralWidget(central);
+    for (int p = 0; p < 5; ++p) {
+        pages_->addWidget(BuildPage(p, kPages[p].title));
+    }
+}
+
+QWidget* TNEN1F::BuildPage(int page, const QString& title) {
+    auto* sheet = new QWidget(pages_);
+    sheet->setObjectName(kPages[page].sheet);
+    auto* layout = new QVBoxLayout(sheet);
+    auto* caption = new QLabel(title, sheet);
+    caption->setObjectName(QString(kPages[page].sheet) + "Caption");
+    QFont big = caption->font();
+    big.setPointSize(big.pointSize() + 4);
+    big.setBold(true);
+    caption->setFont(big);
+    layout->addWidget(caption);
+    if (page == ZokuPage) {
+        list_ = new ProcessingList(sheet);
+        layout->addWidget(list_, 1);
+        connect(list_, &ProcessingList::selectionChanged, this, &TNEN1F::UpdateMenus);
+        connect(list_, &ProcessingList::activated, this, [this](int recNo) { RestoreCase(recNo); });
+    } else {
+        layout->addStretch(1);
+    }
+    auto* row = new QWidget(sheet);
+    row->setObjectName(QString(kPages[page].sheet) + "Buttons");
+    new QHBoxLayout(row);
+    layout->addWidget(row);
+    const QString n = QString::number(page);
+    const auto add = [&](const char* name, const char* caption, bool built) {
+        return AddButton(row, QString(name) + n, caption, built);
+    };
+    QPushButton* quit = add("Quit", "終了(F1)", true);
+    connect(quit, &QPushButton::clicked, this, &TNEN1F::close);
+    if (page != ZokuPage) {
+        connect(add("Home", "初期画面(F2)", true), &QPushButton::clicked, this,
+                [this] { ShowPage(ZokuPage); });
+    } else {
+        connect(add("New", "新規(F3)", true), &QPushButton::clicked, this, &TNEN1F::NewCase);
+    }
+    if (page >= KikanPage) {
+        connect(add("Prev", "前画面(F5)", true), &QPushButton::clicked, this, &TNEN1F::Previous);
+    }
+    connect(add("Next", "次画面(F6)", page != HeikinPage), &QPushButton::clicked, this,
+            &TNEN1F::Next);
+    if (page == KanyuPage) {
+        add("AddPeriod", "新規加入歴(F7)", false);
+        add("ModifyPeriod", "修正(F8)", false);
+        add("DeletePeriod", "削除(F9)", false);
+        add("DeleteAllPeriods", "全件削除(F10)", false);
+    } else if (page == KikanPage) {
+        add("Disability", "障害遺族(F9)", false);
+    } else if (page == HeikinPage) {
+        add("KoseiMonthly", "月額入力(F7)", false);
+        add("KyosaiMonthly", "月額入力(F8)", false);
+    }
+    static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
+    return sheet;
+}
+
+QPushButton* TNEN1F::AddButton(QWidget* row, const QString& name, const QString& caption,
+                               bool built) {
+    auto* button = new QPushButton(caption, row);
+    button->setObjectName(name);
+    button->setProperty("built", built);
+    button->setEnabled(built);
+    row->layout()->addWidget(button);
+    return button;
+}
+
+int TNEN1F::page() const {
+    return pages_->currentIndex();
+}
+
+QPushButton* TNEN1F::button(const QString& objectName) const {
+    return findChild<QPushButton*>(objectName);
+}
+
+void TNEN1F::ShowPage(int page) {
+    pages_->setCurrentIndex(page);
+    setWindowTitle(QString(kProgramTitle) + " - " + kPages[page].title);
+    QWidget* buttons =
+        pages_->currentWidget()->findChild<QWidget*>(QString(kPages[page].sheet) + "Buttons");
+    keys_->BindFunctionKeys(buttons);
+    if (page == FusokuPage) {
+        keys_->BindKey(Qt::Key_F1, nullptr);  // the shortage page's quit button carries no key
+    }
+    UpdateButtons();
+    UpdateStatus();
+    UpdateMenus();
+}
+
+void TNEN1F::UpdateButtons() {
+    const bool hasBirth = !case_.person.BIRTH.empty();
+    if (QPushButton* next = button("Next0")) {
+        next->setEnabled(hasBirth);
+    }
+    if (QPushButton* next = button("Next2")) {
+        next->setEnabled(!page2NextBlocked_);
+    }
+}
+
+void TNEN1F::UpdateStatus() {
+    if (page() == ZokuPage) {
+        statusBar()->hide();
+        return;
+    }
+    statusBar()->show();
+    const T_JNJR99_REC& p = case_.person;
+    QString text = "氏名" + (p.NAME.empty() ? QString("氏名なし") : QString::fromStdString(p.NAME));
+    text += QString(" 性別") + (p.SEX ? "男性" : "女性");
+    text +=
+        " 生年月日" + QString::fromStdString(FormatDate(p.BIRTH, "ggg ee\"年\"mm\"月\"dd\"日\""));
+    if (!p.BIRTH.empty()) {
+        text +=
+            " 年齢（" + QString::fromStdString(AgeYearsMonthsText(ProgramToday(), p.BIRTH)) + "）";
+    }
+    status_->setText(text);
+}
+
+void TNEN1F::Next() {
+    switch (page()) {
+        case ZokuPage:
+            ShowPage(KanyuPage);
+            break;
+        case KanyuPage: {
+            const EnrollmentCheck check = RunEnrollmentCheck(case_, ProgramToday());
+            if (check.failure != TallyFailure::None) {
+                Messages::Warn(this, QString::fromStdString(check.failureText));
+                return;
+            }
+            page2NextBlocked_ = false;
+            if (check.missingUntilSixty &&
+                Messages::Ask(this, texts::kMissingUntilSixty, Messages::Buttons::YesCancel) ==
+                    Messages::Answer::Yes) {
+                return;
+            }
+            page2NextBlocked_ = check.missingUntilSixty;
+            ShowPage(KikanPage);
+            break;
+        }
+        case KikanPage: {
+            const EnrollmentCheck check = RunEnrollmentCheck(case_, ProgramToday());
+            ShowPage(check.qualification.Qualified ? HeikinPage : FusokuPage);
+            break;
+        }
+        case FusokuPage:
+            ShowPage(HeikinPage);
+            break;
+        default:
+            break;
+    }
+}
+
+void TNEN1F::Previous() {
+    switch (page()) {
+        case KikanPage:
+            ShowPage(KanyuPage);
+            break;
+        case FusokuPage:
+            ShowPage(KikanPage);
+            break;
+        case HeikinPage:
+            ShowPage(shortageSimulation_ ? FusokuPage : KikanPage);
+            break;
+        default:
+            break;
+    }
+}
+
+void TNEN1F::OnBenefitScreenClosed(int result) {
+    if (result == EndProgram) {
+        close();
+    } else if (result == FirstPage) {
+        ShowPage(ZokuPage);
+    } else if (reachedThroughAverages_) {
+        ShowPage(HeikinPage);
+    } else {
+        ShowPage(shortageSimulation_ ? FusokuPage : KikanPage);
+    }
 }
 
 void TNEN1F::BringToFront() {
@@ -24,6 +265,39 @@ void TNEN1F::BringToFront() {
     show();
     raise();
     activateWindow();
+}
+
+void TNEN1F::keyPressEvent(QKeyEvent* event) {
+    if (!keys_->HandleWindowKey(event)) {
+        QMainWindow::keyPressEvent(event);
+    }
+}
+
+bool TNEN1F::EnteredForSave() const {
+    return !case_.person.NAME.empty() && !case_.person.KANA.empty() && !case_.person.BIRTH.empty();
+}
+
+void TNEN1F::closeEvent(QCloseEvent* event) {
+    if (!closingAnswered_) {
+        if (case_.IsModified() && EnteredForSave()) {
+            const Messages::Answer a =
+                Messages::Ask(this,
+                              QString::fromStdString(case_.person.NAME) +
+                                  " さんのﾃﾞｰﾀは保存されていません。\r\n終了する前に保存しますか？",
+                              Messages::Buttons::YesNoCancel);
+            if (a == Messages::Answer::Cancel || (a == Messages::Answer::Yes && !SaveCase(false))) {
+                event->ignore();
+                return;
+            }
+        } else if (Messages::Ask(this, "終了してもよろしいですか？", Messages::Buttons::OkCancel) ==
+                   Messages::Answer::Cancel) {
+            event->ignore();
+            return;
+        }
+        closingAnswered_ = true;
+    }
+    SaveListState();
+    event->accept();
 }
 
 }  // namespace vernoa

@@ -1,24 +1,111 @@
 #pragma once
 
+#include <QHash>
 #include <QMainWindow>
+#include <QVector>
 #include <memory>
 
 #include "app/DataModule.h"
+#include "app/SettingsStore.h"
+#include "case/CaseStore.h"
+#include "core/CaseRecord.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QStackedWidget;
+class QToolButton;
 
 namespace vernoa {
 
-// The main window of the program.
+class FormKeys;
+class ProcessingList;
+
+// The main window: the open case, five pages walked in order, the processing list and the menus.
 class TNEN1F : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TNEN1F(std::unique_ptr<DataModule> data, QWidget* parent = nullptr);
+    enum Page { ZokuPage = 0, KanyuPage = 1, KikanPage = 2, FusokuPage = 3, HeikinPage = 4 };
+    // What the benefit screen asks for when it closes.
+    enum BenefitClose { EndProgram = -1, BackToPage = 0, FirstPage = 1 };
+
+    TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget* parent = nullptr);
 
     DataModule& data() { return *data_; }
+    T_CASE_REC& currentCase() { return case_; }
+    ProcessingList& list() { return *list_; }
+    int page() const;
+    QAction* action(const QString& objectName) const;
+    QPushButton* button(const QString& objectName) const;
+    QMenu* historyMenu() const { return historyMenu_; }
+    const QVector<int>& history() const { return history_; }
+
+    void ShowPage(int page);
     // Shows the window and brings it to the front (a second start of the program asks for this).
     void BringToFront();
 
+    // Saves the open case; with explicit, reports success. False when it failed.
+    bool SaveCase(bool explicitSave);
+    // Restores a case by number, after the unsaved-changes question; false when cancelled.
+    bool RestoreCase(int recNo);
+    void NewCase();
+    // Deletes stored cases, with the questions of the search and data-list screens.
+    void DeleteCases(const QVector<int>& recNos, const QStringList& captions);
+    void OnBenefitScreenClosed(int result);
+    void SetShortageSimulation(bool on) { shortageSimulation_ = on; }
+    void SetReachedThroughAverages(bool on) { reachedThroughAverages_ = on; }
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    // Pages and buttons.
+    void BuildPages();
+    QWidget* BuildPage(int page, const QString& title);
+    QPushButton* AddButton(QWidget* page, const QString& name, const QString& caption, bool built);
+    void Next();
+    void Previous();
+    void UpdateButtons();
+    void UpdateStatus();
+    // Menus.
+    void BuildMenus();
+    QAction* AddAction(QMenu* menu, const QString& name, const QString& caption,
+                       std::function<void()> run = {});
+    void UpdateMenus();
+    void RebuildHistoryMenu();
+    void ShowAbout();
+    void StartCalculator();
+    // Cases.
+    CaseStore Store() const;
+    bool AskToSaveBefore(const QString& question);
+    void PutListRows(const QVector<int>& recNos);
+    void RecordHistory(int recNo);
+    void RemoveSelectedFromList();
+    void RestoreSelected();
+    void ShowProperties();
+    void LoadListState();
+    void SaveListState();
+    bool EnteredForSave() const;
+
     std::unique_ptr<DataModule> data_;
+    SettingsStore settings_;
+    T_CASE_REC case_;
+    FormKeys* keys_;
+    QStackedWidget* pages_;
+    ProcessingList* list_;
+    QLabel* status_;
+    QToolButton* helpButton_;
+    QMenu* historyMenu_;
+    QMenu* listMenu_;
+    QHash<QString, QAction*> actions_;
+    QVector<QAction*> later_;  // items whose screens are not part of the program yet
+    QVector<int> history_;
+    bool shortageSimulation_ = false;
+    bool reachedThroughAverages_ = false;
+    bool closingAnswered_ = false;
+    bool page2NextBlocked_ = false;
 };
 
 }  // namespace vernoa

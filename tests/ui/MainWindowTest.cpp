@@ -1,0 +1,338 @@
+#include "ui/main/TNEN1F.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <deque>
+
+#include "app/Messages.h"
+#include "app/ProgramState.h"
+#include "case/CaseStore.h"
+#include "tests/support/CaseBuilder.h"
+#include "ui/main/ProcessingList.h"
+#include "ui/main/PropertiesDialog.h"
+
+namespace vernoa {
+
+using test::CaseBuilder;
+
+class MainWindowTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { SetProgramToday({2011, 10, 1}); }
+
+    void init() {
+        dir_ = std::make_unique<QTemporaryDir>();
+        qputenv("VERNOA_ROOT", dir_->filePath("kzt").toUtf8());
+        qputenv("XDG_CONFIG_HOME", dir_->filePath("config").toUtf8());
+        answers_.clear();
+        Messages::SetScript([this](const Messages::Record& r) {
+            asked_ << r.text;
+            if (answers_.empty()) {
+                return r.buttons == Messages::Buttons::Ok ||
+                               r.buttons == Messages::Buttons::OkCancel
+                           ? Messages::Answer::Ok
+                           : Messages::Answer::Yes;
+            }
+            const Messages::Answer a = answers_.front();
+            answers_.pop_front();
+            return a;
+        });
+        asked_.clear();
+        data_ = Folder();
+    }
+
+    void cleanup() {
+        window_.reset();
+        Messages::ClearScript();
+    }
+
+    void functionKeysFollowThePage() {
+        const int recNo = StoreCase("ｻﾄｳ", "佐藤 一郎", "1952-04-02");
+        OpenWindow();
+        QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
+        QVERIFY(!window_->button("Next0")->isEnabled());  // no case open yet
+        Key(Qt::Key_F6);
+        QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
+
+        QVERIFY(window_->RestoreCase(recNo));
+        Key(Qt::Key_F6);
+        QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
+        QVERIFY(!window_->button("AddPeriod1")->isEnabled());
+        Key(Qt::Key_F7);  // a disabled button: nothing happens
+        QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
+        Key(Qt::Key_F6);  // the tally runs; the client is qualified
+        QCOMPARE(window_->page(), int(TNEN1F::KikanPage));
+        QVERIFY(window_->windowTitle().endsWith("期間確認"));
+        Key(Qt::Key_F5);
+        QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
+        Key(Qt::Key_F2);
+        QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
+
+        window_->ShowPage(TNEN1F::FusokuPage);
+        Key(Qt::Key_F1);  // not bound on the shortage page
+        QVERIFY(window_->isVisible());
+        QVERIFY(asked_.isEmpty());
+        Key(Qt::Key_F5);
+        QCOMPARE(window_->page(), int(TNEN1F::KikanPage));
+    }
+
+    void theTallyFailuresStopOnTheEnrollmentPage() {
+        const int recNo = StoreCase("ｲ", "伊藤", "1955-04-02", false);
+        OpenWindow();
+        window_->RestoreCase(recNo);
+        window_->ShowPage(TNEN1F::KanyuPage);
+        Key(Qt::Key_F6);
+        QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
+        QCOMPARE(asked_.back(), QString("加入履歴が未入力です。"));
+    }
+
+    void menusFollowThePageAndTheList() {
+        OpenWindow();
+        QVERIFY(window_->action("NewCaseItem")->isEnabled());
+        QVERIFY(!window_->action("RestoreItem")->isEnabled());
+        QVERIFY(!window_->action("HomeItem")->isEnabled());
+        QVERIFY(!window_->action("ListPrintItem")->isEnabled());
+        QVERIFY(!window_->action("LabelPrintItem")->isEnabled());
+        QVERIFY(!window_->historyMenu()->isEnabled());
+        QVERIFY(!window_->action("SaveItem")->isEnabled());
+        QVERIFY(window_->action("SearchAttributeItem")->isVisible());  // 地域 is defined
+        window_->ShowPage(TNEN1F::KanyuPage);
+        QVERIFY(!window_->action("NewCaseItem")->isEnabled());
+        QVERIFY(window_->action("HomeItem")->isEnabled());
+        for (const char* later : {"DataListItem", "RatesItem", "SearchNameItem", "Question25",
+                                  "TaxItem", "UpdateItem"}) {
+            QVERIFY2(!window_->action(later)->isEnabled(), later);
+            QVERIFY2(window_->action(later)->isVisible(), later);
+        }
+        QVERIFY(!window_->action("SlideRatesItem")->isVisible());
+    }
+
+    void closingWithNothingToSaveAsksOnce() {
+        OpenWindow();
+        answers_ = {Messages::Answer::Cancel};
+        QVERIFY(!window_->close());
+        QCOMPARE(asked_, QStringList{"終了してもよろしいですか？"});
+        QVERIFY(window_->close());
+        QVERIFY(window_->close());  // answered once: no more questions
+        QCOMPARE(asked_.size(), 2);
+    }
+
+    void closingWithAnUnsavedCase() {
+        StoreCase("ｱ", "阿部", "1950-01-02");
+        OpenWindow();
+        Unsaved("ｻﾄｳ", "佐藤");
+        answers_ = {Messages::Answer::Cancel};
+        QVERIFY(!window_->close());
+        QCOMPARE(asked_.back(),
+                 QString("佐藤 さんのﾃﾞｰﾀは保存されていません。\r\n終了する前に保存しますか？"));
+
+        answers_ = {Messages::Answer::Yes};
+        window_->currentCase().person.KANA =
+            "ｱ";  // another case's kana and birth date: the save fails
+        window_->currentCase().person.BIRTH = {1950, 1, 2};
+        QVERIFY(!window_->close());
+
+        window_->currentCase().person.KANA = "ｻﾄｳ";
+        answers_ = {Messages::Answer::Yes};
+        QVERIFY(window_->close());
+        QVERIFY(CaseStore(data_.toStdString()).Exists(2));
+    }
+
+    void closingWithoutSavingKeepsTheStoreAsItWas() {
+        OpenWindow();
+        Unsaved("ｻﾄｳ", "佐藤");
+        answers_ = {Messages::Answer::No};
+        QVERIFY(window_->close());
+        QVERIFY(!CaseStore(data_.toStdString()).Exists(1));
+    }
+
+    void anUnsavedCaseWithoutKanaAsksOnlyWhetherToEnd() {
+        OpenWindow();
+        Unsaved("", "佐藤");
+        QVERIFY(window_->close());
+        QCOMPARE(asked_, QStringList{"終了してもよろしいですか？"});
+    }
+
+    void theListComesBackAfterARestart() {
+        for (const char* kana : {"ｱ", "ｲ", "ｳ", "ｴ", "ｵ"}) {
+            StoreCase(kana, kana, "1950-01-02");
+        }
+        Settings().WriteInteger("TAISYO", "0", 4);
+        Settings().WriteInteger("TAISYO", "1", 2);
+        Settings().WriteInteger("TAISYO", "2", 99);  // no longer stored: skipped
+        Settings().WriteInteger("TAISYO", "3", 5);
+        Settings().WriteInteger("TAISYO", "4", 1);
+        Settings().WriteInteger("TAISYO", "5", 3);
+        OpenWindow();
+        QCOMPARE(window_->list().RecNos(), (QVector<int>{4, 2, 5, 1, 3}));
+        QVERIFY(!Settings().Contains("TAISYO", "0"));
+        QVERIFY(window_->close());
+        OpenWindow();
+        QCOMPARE(window_->list().RecNos(), (QVector<int>{4, 2, 5, 1, 3}));
+
+        Settings().WriteText("SETTING", "HOZON", "NO");
+        QVERIFY(window_->close());
+        OpenWindow();
+        QCOMPARE(window_->list().RowCount(), 0);
+    }
+
+    void theSavedHistoryKeepsTenNewestFirst() {
+        OpenWindow();
+        for (int i = 0; i < 12; ++i) {
+            Unsaved(QString("ｶ%1").arg(i), QString("加藤%1").arg(i));
+            QVERIFY(window_->SaveCase(false));
+            window_->NewCase();
+        }
+        QCOMPARE(window_->history(), (QVector<int>{12, 11, 10, 9, 8, 7, 6, 5, 4, 3}));
+        QCOMPARE(window_->historyMenu()->actions().front()->text().section('\t', 0, 0),
+                 QString("&0 加藤11"));
+        QVERIFY(window_->RestoreCase(5));
+        window_->currentCase().MarkModified();
+        QVERIFY(window_->SaveCase(true));
+        QCOMPARE(asked_.back(), QString("保存は完了しました。"));
+        QCOMPARE(window_->history().front(), 5);
+        QCOMPARE(window_->history().size(), 10);
+        QVERIFY(window_->close());
+        QCOMPARE(Settings().ReadInteger("MENUCODE", "0"), 5);
+        QVERIFY(!Settings().Contains("MENUCODE", "10"));
+    }
+
+    void deletingWithAllAsksOnce() {
+        for (const char* kana : {"ｱ", "ｲ", "ｳ"}) {
+            StoreCase(kana, kana, "1950-01-02");
+        }
+        Settings().WriteInteger("TAISYO", "0", 1);
+        Settings().WriteInteger("TAISYO", "1", 2);
+        Settings().WriteInteger("TAISYO", "2", 3);
+        OpenWindow();
+        answers_ = {Messages::Answer::All};
+        window_->DeleteCases({1, 2, 3}, {"ｱ", "ｲ", "ｳ"});
+        QCOMPARE(asked_,
+                 QStringList{"ｱ さんのﾃﾞｰﾀは処理中ﾘｽﾄにあります。\r\n削除してもよろしいですか？"});
+        QCOMPARE(window_->list().RowCount(), 0);
+        CaseStore store(data_.toStdString());
+        QVERIFY(!store.Exists(1) && !store.Exists(2) && !store.Exists(3));
+    }
+
+    void deletingRefusesTheOpenCaseAndStopsOnCancel() {
+        for (const char* kana : {"ｱ", "ｲ", "ｳ"}) {
+            StoreCase(kana, kana, "1950-01-02");
+        }
+        Settings().WriteInteger("TAISYO", "0", 2);
+        Settings().WriteInteger("TAISYO", "1", 3);
+        OpenWindow();
+        window_->RestoreCase(1);
+        answers_ = {Messages::Answer::Ok, Messages::Answer::No, Messages::Answer::Cancel};
+        window_->DeleteCases({1, 2, 3}, {"ｱ", "ｲ", "ｳ"});
+        QCOMPARE(asked_.front(), QString("ｱさんのﾃﾞｰﾀは、現在処理中です。削除できません。"));
+        CaseStore store(data_.toStdString());
+        QVERIFY(store.Exists(1) && store.Exists(2) && store.Exists(3));
+    }
+
+    void sortingUsesTheKanaAndTheDateKeys() {
+        StoreCase("ｳｴﾀﾞ", "上田", "1960-01-02");
+        StoreCase("ｱｵｷ", "青木", "1950-01-02");
+        StoreCase("ｲﾄｳ", "伊藤", "1955-01-02");
+        for (int i = 0; i < 3; ++i) {
+            Settings().WriteInteger("TAISYO", QString::number(i), i + 1);
+        }
+        OpenWindow();
+        window_->list().SortByColumn(0);
+        QCOMPARE(window_->list().RecNos(), (QVector<int>{2, 3, 1}));
+        window_->list().SortByColumn(0);
+        QCOMPARE(window_->list().RecNos(), (QVector<int>{1, 3, 2}));
+        window_->list().SortByColumn(1);  // 生年月日, by its hidden key
+        QCOMPARE(window_->list().RecNos(), (QVector<int>{2, 3, 1}));
+    }
+
+    void theBenefitScreensCloseResultChoosesThePage() {
+        OpenWindow();
+        window_->OnBenefitScreenClosed(TNEN1F::FirstPage);
+        QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
+        window_->SetReachedThroughAverages(true);
+        window_->OnBenefitScreenClosed(TNEN1F::BackToPage);
+        QCOMPARE(window_->page(), int(TNEN1F::HeikinPage));
+        window_->SetReachedThroughAverages(false);
+        window_->SetShortageSimulation(true);
+        window_->OnBenefitScreenClosed(TNEN1F::BackToPage);
+        QCOMPARE(window_->page(), int(TNEN1F::FusokuPage));
+        window_->OnBenefitScreenClosed(TNEN1F::EndProgram);
+        QVERIFY(!window_->isVisible());
+    }
+
+    void propertiesOfACase() {
+        CaseSummary s;
+        s.person.KANA = "ｻﾄｳ";
+        s.person.NAME = "佐藤";
+        s.person.BIRTH = {1952, 4, 2};
+        s.person.SEX = true;
+        s.person.HAIGUSYA = true;
+        s.person.MARIDE = {1980, 5, 5};
+        s.contact = T_JNJR97_REC{};
+        s.contact->SYOGAI_FLG = 1;
+        s.contact->SYOGAI_CLASS = 2;
+        s.periodCount = 3;
+        const QStringList lines = PropertyLines(s, MasterLists{}, {2011, 10, 1});
+        QVERIFY(lines.contains("昭和27年04月02日(水曜日) 生まれ"));
+        QVERIFY(lines.contains("59歳 5ヶ月"));
+        QVERIFY(lines.contains("配偶者生年月日は未入力"));
+        QVERIFY(lines.contains("昭和55年05月05日(月曜日)"));
+        QVERIFY(lines.contains("2級の障害厚生年金 受給中"));
+        QVERIFY(lines.contains("3 件あり"));
+    }
+
+private:
+    QString Folder() const { return dir_->filePath("kzt/NEN/nenpdox/"); }
+    SettingsStore Settings() const {
+        return SettingsStore(dir_->filePath("config/kzt/Zevive_1.ini"));
+    }
+
+    void OpenWindow() {
+        window_.reset();
+        asked_.clear();
+        auto data = std::make_unique<DataModule>();
+        SettingsStore settings = Settings();
+        SettingsStore shared(dir_->filePath("config/kzt/ZeviveVer.ini"));
+        QVERIFY(data->Open(settings, shared));
+        window_ = std::make_unique<TNEN1F>(std::move(data), settings);
+        window_->show();
+        QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
+    }
+
+    int StoreCase(const QString& kana, const QString& name, const std::string& birth,
+                  bool withPeriods = true) {
+        PrepareDatabase(data_.toStdString(), true);
+        T_CASE_REC rec =
+            withPeriods ? CaseBuilder().Born(birth).Male().Period("1975-04", "2012-03", "4").Build()
+                        : CaseBuilder().Born(birth).Build();
+        rec.person.KANA = kana.toStdString();
+        rec.person.NAME = name.toStdString();
+        return CaseStore(data_.toStdString()).Save(rec, {{2011, 9, 1}, 10, 0, 0}).recNo;
+    }
+
+    void Unsaved(const QString& kana, const QString& name) {
+        T_CASE_REC& c = window_->currentCase();
+        c.Clear();
+        c.person.KANA = kana.toStdString();
+        c.person.NAME = name.toStdString();
+        c.person.BIRTH = {1952, 4, 2};
+        c.RecomputeDerived();
+        c.MarkModified();
+    }
+
+    void Key(Qt::Key key) { QTest::keyClick(window_.get(), key); }
+
+    std::unique_ptr<QTemporaryDir> dir_;
+    QString data_;
+    std::unique_ptr<TNEN1F> window_;
+    std::deque<Messages::Answer> answers_;
+    QStringList asked_;
+};
+
+}  // namespace vernoa
+
+QTEST_MAIN(vernoa::MainWindowTest)
+#include "MainWindowTest.moc"

@@ -1,0 +1,152 @@
+#include "ui/FormKeys.h"
+
+#include <QAbstractButton>
+#include <QAbstractItemView>
+#include <QAbstractSpinBox>
+#include <QApplication>
+#include <QChildEvent>
+#include <QComboBox>
+#include <QFileDialog>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+#include <QRegularExpression>
+#include <QTextEdit>
+
+#include "app/ProgramState.h"
+#include "ui/HelpTopics.h"
+
+namespace vernoa {
+
+FormKeys::FormKeys(QWidget* window) : QObject(window), window_(window) {
+    Watch(window);
+    hardCopy_ = [window] { SaveWindowPicture(window); };
+}
+
+void FormKeys::Watch(QObject* root) {
+    root->installEventFilter(this);
+    for (QObject* child : root->children()) {
+        Watch(child);
+    }
+}
+
+void FormKeys::BindFunctionKeys(QWidget* root) {
+    static const QRegularExpression functionKey("\\(F(\\d{1,2})\\)");
+    keys_.clear();
+    for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
+        const QRegularExpressionMatch m = functionKey.match(button->text());
+        if (m.hasMatch()) {
+            BindKey(Qt::Key_F1 + m.captured(1).toInt() - 1, button);
+        }
+    }
+}
+
+void FormKeys::BindKey(int key, QAbstractButton* button) {
+    keys_[key] = button;
+}
+
+void FormKeys::KeepArrowKeys(QWidget* control) {
+    keepsArrows_.insert(control);
+}
+
+void FormKeys::KeepEnter(QWidget* control) {
+    keepsEnter_.insert(control);
+}
+
+void FormKeys::SetHelpMode(bool on) {
+    helpMode_ = on;
+    window_->setCursor(on ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+}
+
+bool FormKeys::MovesFocus(QWidget* target, int key) const {
+    if (target == nullptr || keepsArrows_.contains(target)) {
+        return false;
+    }
+    const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
+    if (enter && keepsEnter_.contains(target)) {
+        return false;
+    }
+    if (qobject_cast<QAbstractButton*>(target) != nullptr && enter) {
+        return false;  // Enter presses a button
+    }
+    if (qobject_cast<QPlainTextEdit*>(target) != nullptr ||
+        qobject_cast<QTextEdit*>(target) != nullptr) {
+        return false;  // multi-line texts use Enter and the arrows themselves
+    }
+    const bool ownsArrows = qobject_cast<QAbstractItemView*>(target) != nullptr ||
+                            qobject_cast<QAbstractSpinBox*>(target) != nullptr ||
+                            qobject_cast<QComboBox*>(target) != nullptr;
+    return enter || !ownsArrows;
+}
+
+void FormKeys::MoveFocus(QWidget* from, bool forward) {
+    QWidget* w = from;
+    do {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+    } while (w != from && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+                            w->window() == window_ && w != window_));
+    w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+bool FormKeys::HandleKey(QWidget* target, QKeyEvent* event) {
+    const int key = event->key();
+    if (key >= Qt::Key_F1 && key <= Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
+        QAbstractButton* button = keys_.value(key);
+        if (button != nullptr && button->isEnabled() && button->isVisible()) {
+            button->click();
+        }
+        return true;
+    }
+    if (key == Qt::Key_P && event->modifiers() == Qt::ControlModifier) {
+        hardCopy_();
+        return true;
+    }
+    if (event->modifiers() & Qt::AltModifier) {
+        return false;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
+        MovesFocus(target, key)) {
+        MoveFocus(target, true);
+        return true;
+    }
+    if (key == Qt::Key_Up && MovesFocus(target, key)) {
+        MoveFocus(target, false);
+        return true;
+    }
+    return false;
+}
+
+bool FormKeys::HandleWindowKey(QKeyEvent* event) {
+    QWidget* focus = QApplication::focusWidget();
+    return HandleKey(focus != nullptr && focus->window() == window_ ? focus : window_, event);
+}
+
+bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::ChildAdded) {
+        Watch(static_cast<QChildEvent*>(event)->child());
+        return false;
+    }
+    auto* widget = qobject_cast<QWidget*>(watched);
+    if (widget == nullptr || widget->window() != window_) {
+        return false;
+    }
+    if (helpMode_ &&
+        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
+         event->type() == QEvent::MouseButtonDblClick)) {
+        if (event->type() == QEvent::MouseButtonPress) {
+            ShowHelpTopic(window_, window_->objectName(), widget->objectName());
+        }
+        return true;
+    }
+    return event->type() == QEvent::KeyPress && widget != window_ &&
+           HandleKey(widget, static_cast<QKeyEvent*>(event));
+}
+
+void SaveWindowPicture(QWidget* window) {
+    const QString path = QFileDialog::getSaveFileName(
+        window, kProgramTitle, window->windowTitle() + ".png", "PNG (*.png)");
+    if (!path.isEmpty()) {
+        window->grab().save(path, "PNG");
+    }
+}
+
+}  // namespace vernoa

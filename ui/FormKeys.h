@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QHash>
+#include <QObject>
+#include <QPointer>
+#include <QSet>
+#include <functional>
+
+class QAbstractButton;
+class QKeyEvent;
+class QWidget;
+
+namespace vernoa {
+
+// The keyboard and help conventions of every screen, for a top-level window and all its children:
+// - a function key presses the button whose caption carries it ("終了(F1)"), only while enabled;
+// - Enter and Down move to the next control, Up to the previous one, except in controls that use
+//   those keys themselves (lists, multi-line texts, spin boxes, drop-down lists) and those a
+//   screen exempts;
+// - help mode: a click on a control shows its help topic and does nothing else;
+// - Ctrl+P makes a hard copy of the window.
+class FormKeys : public QObject {
+    Q_OBJECT
+public:
+    explicit FormKeys(QWidget* window);
+
+    // Binds the function keys named in the captions of the buttons under root ("(F1)" ... "(F12)"),
+    // replacing the keys bound before.
+    void BindFunctionKeys(QWidget* root);
+    void BindKey(int key, QAbstractButton* button);
+    // The control handles Enter, Up and Down itself.
+    void KeepArrowKeys(QWidget* control);
+    // Enter does not move on from the control (Up and Down still do).
+    void KeepEnter(QWidget* control);
+
+    void SetHelpMode(bool on);
+    bool HelpMode() const { return helpMode_; }
+
+    void SetHardCopy(std::function<void()> hardCopy) { hardCopy_ = std::move(hardCopy); }
+    // Handles a key the window itself received; true when it was one of the conventions.
+    bool HandleWindowKey(QKeyEvent* event);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    bool HandleKey(QWidget* target, QKeyEvent* event);
+    bool MovesFocus(QWidget* target, int key) const;
+    void MoveFocus(QWidget* from, bool forward);
+    void Watch(QObject* root);
+
+    QWidget* window_;
+    QHash<int, QPointer<QAbstractButton>> keys_;
+    QSet<QWidget*> keepsArrows_;
+    QSet<QWidget*> keepsEnter_;
+    bool helpMode_ = false;
+    std::function<void()> hardCopy_;
+};
+
+// Saves a picture of a window as a PNG file the user picks (the hard copy until printing exists).
+void SaveWindowPicture(QWidget* window);
+
+}  // namespace vernoa

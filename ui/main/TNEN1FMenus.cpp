@@ -1,0 +1,226 @@
+// The menus of the main window and their enabling.
+#include <QAction>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QDialogButtonBox>
+#include <QLabel>
+#include <QMenuBar>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QUrl>
+#include <QVBoxLayout>
+
+#include "app/Messages.h"
+#include "app/ProgramState.h"
+#include "ui/FormKeys.h"
+#include "ui/HelpTopics.h"
+#include "ui/main/ProcessingList.h"
+#include "ui/main/TNEN1F.h"
+
+namespace vernoa {
+
+namespace {
+
+constexpr const char* kAgencyServiceUrl = "https://www.nenkin.go.jp/n_net/";
+
+// The eligibility questions, in four groups of the menu.
+struct QuestionGroup {
+    const char* caption;
+    std::vector<const char*> items;
+};
+
+const std::vector<QuestionGroup>& QuestionGroups() {
+    static const std::vector<QuestionGroup> groups{
+        {"国民年金(&L)",
+         {"老齢基礎年金(&A)", "資格期間(&B)", "支給開始時期(&C)", "振替加算(&D)",
+          "障害基礎年金(&E)", "20歳前傷病(&F)", "子の加算額(&G)", "遺族基礎年金(&H)",
+          "遺族かどうか(&I)", "寡婦年金の受給(&J)", "死亡一時金(&K)"}},
+        {"厚生年金(&S)",
+         {"受給資格(&A)", "加給年金(&B)", "障害厚生年金(&C)", "障害の加給年金(&D)",
+          "遺族厚生年金(&E)", "遺族かどうか(&F)", "中高齢の加算(&G)"}},
+        {"共済年金(&Z)", {"受給資格(&A)", "受給年齢(&B)", "障害共済年金(&C)", "遺族共済年金(&D)"}},
+        {"旧法(&Y)", {"旧厚生年金(&A)", "旧国民年金(&B)", "老齢年金の受給時期(&C)"}},
+    };
+    return groups;
+}
+
+}  // namespace
+
+QAction* TNEN1F::AddAction(QMenu* menu, const QString& name, const QString& caption,
+                           std::function<void()> run) {
+    QAction* action = menu->addAction(caption);
+    action->setObjectName(name);
+    actions_[name] = action;
+    if (run) {
+        connect(action, &QAction::triggered, this, run);
+    } else {
+        later_ << action;
+        action->setEnabled(false);
+    }
+    return action;
+}
+
+QAction* TNEN1F::action(const QString& objectName) const {
+    return actions_.value(objectName);
+}
+
+void TNEN1F::BuildMenus() {
+    QMenu* file = menuBar()->addMenu("ファイル(&F)");
+    file->setObjectName("FileMenu");
+    AddAction(file, "NewCaseItem", "新規作成(&N)", [this] { NewCase(); });
+    AddAction(file, "RestoreItem", "復元(&O)", [this] { RestoreSelected(); });
+    AddAction(file, "RestoreSpouseItem", case_.person.SEX ? "妻を復元(&A)" : "夫を復元(&A)");
+    QAction* save = AddAction(file, "SaveItem", "保存(&S)", [this] { SaveCase(true); });
+    save->setShortcut(QKeySequence("Ctrl+S"));
+    historyMenu_ = file->addMenu("保存履歴リスト(&R)");
+    historyMenu_->setObjectName("HistoryMenu");
+    AddAction(file, "DataListItem", "データの一覧(&L)...");
+    AddAction(file, "ImportItem", "インポート(&I)...");
+    AddAction(file, "ExportItem", "エクスポート(&T)...");
+    AddAction(file, "BackupItem", "データのバックアップ&&復元(&B)");
+    AddAction(file, "HardCopyItem", "画面印刷(&H)", [this] { SaveWindowPicture(this); });
+    AddAction(file, "ListPrintItem", "印刷(&P)");
+    AddAction(file, "LabelPrintItem", "タックシール印刷(&W)");
+    AddAction(file, "HomeItem", "初期画面に戻る(&F)", [this] { ShowPage(ZokuPage); });
+    AddAction(file, "QuitItem", "終了(&X)", [this] { close(); });
+
+    QMenu* maintenance = menuBar()->addMenu("保守(&E)");
+    AddAction(maintenance, "RatesItem", "保険料率等(&H)...");
+    AddAction(maintenance, "SlideRatesItem", "物価スライドﾞ率等(&S)...")->setVisible(false);
+    AddAction(maintenance, "AttributesItem", "マスタ属性登録(&A)...");
+    AddAction(maintenance, "ModelPatternItem", "任意モデル昇給パターン設定(&M)...");
+    AddAction(maintenance, "DateInputItem", "日付入力方式の設定(&D)...");
+    QMenu* forms = maintenance->addMenu("印刷帳票の設定(&C)");
+    AddAction(forms, "LabelLayoutItem", "タックシール印字位置の設定(&L)...");
+    AddAction(maintenance, "DataFolderItem", "ﾃﾞｰﾀﾍﾞｰｽﾌｫﾙﾀﾞｰの指定(&B)...");
+    AddAction(maintenance, "OptionsItem", "環境設定(&O)...");
+    AddAction(maintenance, "ProgramUpdateItem", "ﾌﾟﾛｸﾞﾗﾑのｱｯﾌﾟﾃﾞｰﾄ(&U)...")->setVisible(false);
+    AddAction(maintenance, "PostalUpdateItem", "郵便番号辞書のｱｯﾌﾟﾃﾞｰﾄ(&P)...")->setVisible(false);
+
+    QMenu* search = menuBar()->addMenu("検索(&S)");
+    const char* searches[][2] = {{"SearchNameItem", "名前(&N)..."},
+                                 {"SearchBirthItem", "生年月日(&B)..."},
+                                 {"SearchUpdatedItem", "更新日付(&U)..."},
+                                 {"SearchCreatedItem", "作成日付(&C)..."},
+                                 {"SearchMemoItem", "コメント(&M)..."},
+                                 {"SearchPeriodsItem", "保険加入歴(&K)..."},
+                                 {"SearchAttributeItem", "マスタ属性(&A)..."},
+                                 {"SearchSpouseItem", "配偶者(&H)..."}};
+    for (const auto& item : searches) {
+        AddAction(search, item[0], item[1]);
+    }
+    action("SearchAttributeItem")
+        ->setVisible(data_->masters().attribute1.defined || data_->masters().attribute2.defined);
+
+    QMenu* print = menuBar()->addMenu("印刷(&P)");
+    AddAction(print, "RequestLetterItem", "年金相談依頼状(&A)...");
+    AddAction(print, "InvestigationItem", "厚生年金保険加入期間調査依頼書(&B)...");
+
+    QMenu* questions = menuBar()->addMenu("可否判定問答(&J)");
+    int number = 0;
+    for (const QuestionGroup& group : QuestionGroups()) {
+        QMenu* sub = questions->addMenu(group.caption);
+        for (const char* item : group.items) {
+            AddAction(sub, "Question" + QString::number(++number), item);
+        }
+    }
+
+    QMenu* tools = menuBar()->addMenu("ツール(&T)");
+    AddAction(tools, "BasicCalculatorItem", "老齢基礎年金簡易計算(&K)...");
+    QMenu* inService = tools->addMenu("在職老齢年金簡易計算(&R)");
+    AddAction(inService, "InService60Item", "６０歳台前半の在職老齢厚生年金(&M)...");
+    AddAction(inService, "InService65Item", "６５歳以降の在職老齢厚生年金(&N)...");
+    AddAction(tools, "WithdrawalAllowanceItem", "脱退手当金の計算(&D)...");
+    QMenu* lumpSum = tools->addMenu("脱退一時金の計算(&V)");
+    AddAction(lumpSum, "LumpSumNationalItem", "国民年金(&L)...");
+    QMenu* lumpSumKosei = lumpSum->addMenu("厚生年金(&S)");
+    AddAction(lumpSumKosei, "LumpSumBefore2005Item",
+              "平成１７年４月前の被保険者期間のみの場合(&H)...");
+    AddAction(lumpSumKosei, "LumpSumFrom2005Item", "平成１７年４月以後の被保険者期間の場合(&H)...");
+    AddAction(tools, "BackPaymentItem", "免除期間の追納保険料計算(&W)...");
+    AddAction(tools, "TaxItem", "年金の税金計算(&X)...");
+    AddAction(tools, "AddressBookItem", "年金相談住所録(&A)...");
+
+    QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
+    AddAction(help, "ContentsItem", "目次(&C)", [this] { ShowHelpTopic(this, "目次", {}); });
+    AddAction(help, "QaItem", "Ｑ＆Ａヘルプ(&Q)", [this] { ShowHelpTopic(this, "Ｑ＆Ａ", {}); });
+    AddAction(help, "UpdateItem", "プログラムのアップデート(&U)...");
+    AddAction(help, "AgencyItem", "日本年金機構・年金個人情報提供サービス(&N)",
+              [] { QDesktopServices::openUrl(QUrl(kAgencyServiceUrl)); });
+    AddAction(help, "CalculatorItem", "電卓を起動(&D)", [this] { StartCalculator(); });
+    AddAction(help, "AboutItem", "バージョン情報(&A)...", [this] { ShowAbout(); });
+
+    listMenu_ = new QMenu(this);
+    listMenu_->setObjectName("ListMenu");
+    listMenu_->addAction(action("RestoreItem"));
+    AddAction(listMenu_, "ExcludeItem", "リストより除外(&D)", [this] { RemoveSelectedFromList(); });
+    AddAction(listMenu_, "PropertiesItem", "プロパティ(&R)...", [this] { ShowProperties(); });
+    AddAction(listMenu_, "SetSpouseItem", "配偶者にセット(&S)");
+    list_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu menu(this);
+        for (QAction* a : listMenu_->actions()) {
+            menu.addAction(a);
+        }
+        menu.addSeparator();
+        for (int c = 0; c <= list_->columns().size(); ++c) {
+            const int id = c == 0 ? 0 : list_->columns()[c - 1];
+            const QString title = ListColumnTitle(id, data_->masters());
+            menu.addAction(title + "順(&" + ListColumnById(id).accessLetter + ")", this,
+                           [this, c] { list_->SortByColumn(c); });
+        }
+        menu.addSeparator();
+        menu.addAction(action("ListPrintItem"));
+        menu.addAction(action("LabelPrintItem"));
+        menu.exec(list_->mapToGlobal(at));
+    });
+}
+
+void TNEN1F::UpdateMenus() {
+    const bool first = page() == ZokuPage;
+    const bool selected = first && !list_->SelectedRecNos().isEmpty();
+    action("NewCaseItem")->setEnabled(first);
+    action("RestoreItem")->setEnabled(selected);
+    action("ExcludeItem")->setEnabled(selected);
+    action("PropertiesItem")->setEnabled(selected);
+    action("HomeItem")->setEnabled(!first);
+    action("SaveItem")->setEnabled(case_.IsModified() && EnteredForSave());
+    historyMenu_->setEnabled(first && !history_.isEmpty());
+    action("RestoreSpouseItem")->setText(case_.person.SEX ? "妻を復元(&A)" : "夫を復元(&A)");
+    for (QAction* a : later_) {
+        a->setEnabled(false);
+    }
+}
+
+void TNEN1F::ShowAbout() {
+    QDialog about(this);
+    about.setObjectName("TNENABF");
+    about.setWindowTitle("バージョン情報");
+    auto* layout = new QVBoxLayout(&about);
+    auto* title = new QLabel(kProgramTitle, &about);
+    QFont big = title->font();
+    big.setPointSize(big.pointSize() + 8);
+    big.setBold(true);
+    title->setFont(big);
+    layout->addWidget(title);
+    auto* version = new QLabel("Version " + ProgramVersion(), &about);
+    version->setObjectName("VersionLabel");
+    layout->addWidget(version);
+    auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
+    connect(ok, &QDialogButtonBox::accepted, &about, &QDialog::accept);
+    layout->addWidget(ok);
+    about.exec();
+}
+
+void TNEN1F::StartCalculator() {
+    for (const char* program :
+         {"gnome-calculator", "kcalc", "galculator", "mate-calc", "qalculate-gtk", "xcalc"}) {
+        const QString path = QStandardPaths::findExecutable(program);
+        if (!path.isEmpty() && QProcess::startDetached(path, {})) {
+            return;
+        }
+    }
+    Messages::Warn(this, "電卓のプログラムが見つかりません。");
+}
+
+}  // namespace vernoa
