@@ -9,6 +9,7 @@
 
 #include "core/CaseFile.h"
 #include "engine/BenefitEngine.h"
+#include "engine/EarlyDeferred.h"
 #include "tools/calc/Batch.h"
 
 namespace {
@@ -25,11 +26,16 @@ std::string ExamplePath(const std::string& name) {
     return std::string(VERNOA_EXAMPLES_DIR) + "/" + name + ".json";
 }
 
-void BM_BenefitEngineOnExamples(benchmark::State& state) {
+std::vector<CaseFile> LoadExamples() {
     std::vector<CaseFile> cases;
     for (const std::string& name : ExampleNames()) {
         cases.push_back(ReadCaseFile(ExamplePath(name)));
     }
+    return cases;
+}
+
+void BM_BenefitEngineOnExamples(benchmark::State& state) {
+    const std::vector<CaseFile> cases = LoadExamples();
     const WorkingRates rates;
     for (auto _ : state) {
         for (const CaseFile& c : cases) {
@@ -39,6 +45,24 @@ void BM_BenefitEngineOnExamples(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cases.size()));
 }
 BENCHMARK(BM_BenefitEngineOnExamples);
+
+void BM_EntryPointWithSeries(benchmark::State& state) {
+    const std::vector<CaseFile> cases = LoadExamples();
+    const WorkingRates rates;
+    for (auto _ : state) {
+        for (const CaseFile& c : cases) {
+            const BenefitResults r = ComputeBenefits(c.record, rates, *c.today);
+            benchmark::DoNotOptimize(ScheduledSeries(r));
+            const ReceiptRequest request{
+                static_cast<Receipt>(c.record.settings.SIMTYPE == 0 ? 1
+                                                                    : c.record.settings.SIMTYPE),
+                c.record.settings.SIMAGE, c.record.settings.SIMAGETSUKI, EarlyMethod::Whole};
+            benchmark::DoNotOptimize(SimulateReceipt(r, c.record, request));
+        }
+    }
+    state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cases.size()));
+}
+BENCHMARK(BM_EntryPointWithSeries);
 
 void BM_Batch10000Cases(benchmark::State& state) {
     std::ostringstream lines;

@@ -87,6 +87,7 @@ BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
     in.from65 = in.before65;
     in.family = FamilyOf(rec, rates);
     r.pension = ComputePensions(tally, q, in);
+    r.pensionInput = in;
 
     if (r.basic.FurikaeAmount > 0) {
         r.notes.push_back(kFurikaeNote);

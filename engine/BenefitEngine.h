@@ -17,6 +17,7 @@ struct BenefitResults {
     bool computed = false;  // false when the tally could not run
     BasicResult basic;
     PensionResult pension;
+    PensionInput pensionInput;       // what the pensions were computed from, for the series
     std::vector<std::string> notes;  // the note area of the benefit screen
 };
 

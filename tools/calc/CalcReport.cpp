@@ -186,6 +186,17 @@ void WriteHeader(std::ostringstream& out, const CalcRun& run) {
         << "\n\n";
 }
 
+// The header, then the failure of the tally if there is one; false when nothing more follows.
+bool WriteHeaderOrFailure(std::ostringstream& out, const CalcRun& run) {
+    WriteHeader(out, run);
+    const EnrollmentCheck& c = run.results.check;
+    if (c.failure != TallyFailure::None) {
+        out << ForTerminal(c.failureText) << "\n";
+        return false;
+    }
+    return true;
+}
+
 void WriteTally(std::ostringstream& out, const EnrollmentCheck& c) {
     out << Column("", 22, false) << Column("本日まで", 10, true) << Column("全期間", 10, true)
         << "\n";
@@ -268,11 +279,133 @@ void WriteBenefits(std::ostringstream& out, const BenefitResults& r) {
     }
 }
 
+Json GroupArray(const std::array<double, 3>& values) {
+    return Json::array({values[0], values[1], values[2]});
+}
+
+Json SeriesJson(const BenefitSeries& s) {
+    Json rows = Json::array();
+    for (int age = kSeriesFirstAge; age <= kSeriesLastAge; ++age) {
+        const T_ZEVIVE_REC* r = s.At(age);
+        if (r == nullptr) {
+            continue;
+        }
+        rows.push_back(Json{
+            {"Age", r->Age},
+            {"KisoDetail", r->KisoDetail},
+            {"KoseiDetail", r->KoseiDetail},
+            {"KyosaiDetail", r->KyosaiDetail},
+            {"Kiso", r->Kiso},
+            {"Kosei", r->Kosei},
+            {"Kyosai", r->Kyosai},
+            {"GroupPension", GroupArray(r->GroupPension)},
+            {"GroupPensionAfterStop", GroupArray(r->GroupPensionAfterStop)},
+            {"GroupShokuiki", GroupArray(r->GroupShokuiki)},
+            {"KoseiKakyu", r->KoseiKakyu},
+            {"KyosaiKakyu", r->KyosaiKakyu},
+            {"KoseiBase", r->KoseiBase},
+            {"KyosaiBase", r->KyosaiBase},
+            {"KoseiFlat", r->KoseiFlat},
+            {"KyosaiFlat", r->KyosaiFlat},
+            {"Stop", r->Stop},
+            {"StopMonthly", r->StopMonthly},
+            {"PensionTotal", r->PensionTotal},
+            {"PensionMonthly", r->PensionMonthly},
+            {"PensionCumulative", r->PensionCumulative},
+            {"KoyoBenefit", r->KoyoBenefit},
+            {"Salary", r->Salary},
+            {"Bonus", r->Bonus},
+            {"SalaryTotal", r->SalaryTotal},
+            {"IncomeTotal", r->IncomeTotal},
+            {"IncomeCumulative", r->IncomeCumulative},
+            {"KoseiHireiRaw", r->KoseiHireiRaw},
+            {"KoseiFlatRaw", r->KoseiFlatRaw},
+            {"KoseiKeikaRaw", r->KoseiKeikaRaw},
+            {"FamilyFlags", r->FamilyFlags},
+        });
+    }
+    return rows;
+}
+
+Json MonthlyTableJson(const BasicResult& basic) {
+    Json rows = Json::array();
+    for (const MonthlyTableRow& r : EarlyDeferredMonthlyTable(basic)) {
+        rows.push_back(
+            Json{{"age", r.age}, {"month", r.month}, {"annual", r.annual}, {"monthly", r.monthly}});
+    }
+    return rows;
+}
+
+Json EarlyDeferredJson(const ReceiptSimulation& sim, const BenefitResults& r,
+                       const T_CASE_REC& rec) {
+    const ReceiptAvailability a = AvailabilityOf(r, rec.person.BIRTH);
+    Json j{{"availability", Json{{"early", a.early},
+                                 {"deferred", a.deferred},
+                                 {"earlyFirstAge", a.earlyFirstAge},
+                                 {"earlyLastAge", a.earlyLastAge},
+                                 {"deferredFirstAge", a.deferredFirstAge},
+                                 {"deferredLastAge", a.deferredLastAge}}},
+           {"simulated", sim.simulated}};
+    if (!sim.simulated) {
+        j["refusal"] = sim.refusal;
+        return j;
+    }
+    j["age"] = sim.used.age;
+    j["month"] = sim.used.month;
+    j["rate"] = sim.rate;
+    j["arrangement"] = sim.arrangement;
+    j["share"] = sim.share;
+    j["series"] = SeriesJson(sim.series);
+    return j;
+}
+
+void WriteGrids(std::ostringstream& out, const BenefitSeries& s) {
+    if (s.Empty()) {
+        out << "（受給額の表示はありません）\n";
+        return;
+    }
+    const auto head = [&out](std::initializer_list<const char*> titles) {
+        bool first = true;
+        for (const char* t : titles) {
+            out << Column(t, first ? 6 : 13, !first);
+            first = false;
+        }
+        out << "\n";
+    };
+    head({"年齢", "基礎年金", "厚生年金", "共済年金", "合計", "総額"});
+    for (const BenefitGridRow& r : BenefitGrid(s)) {
+        out << Column(std::to_string(r.age), 6, false);
+        for (double v : {r.kiso, r.kosei, r.kyosai, r.total, r.cumulative}) {
+            out << Column(FormatAmount(v), 13, true);
+        }
+        out << "\n";
+    }
+    out << "\n";
+    head(
+        {"年齢", "年金合計", "支給停止", "差引年金計", "給与計", "高年齢給付", "収入合計", "総額"});
+    for (const IncomeGridRow& r : IncomeGrid(s)) {
+        out << Column(std::to_string(r.age), 6, false);
+        for (double v : {r.pensionTotal, r.stop, r.pensionAfterStop, r.salaryTotal, r.koyoBenefit,
+                         r.incomeTotal, r.incomeCumulative}) {
+            out << Column(FormatAmount(v), 13, true);
+        }
+        out << "\n";
+    }
+}
+
 }  // namespace
 
 CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today) {
-    CalcRun run{std::move(file), today, {}};
+    CalcRun run{std::move(file), today, {}, BenefitSeries(), std::nullopt};
     run.results = ComputeBenefits(run.file.record, rates, today);
+    run.scheduled = ScheduledSeries(run.results);
+    const T_JNJR980_REC& settings = run.file.record.settings;
+    if (run.results.computed && (settings.SIMTYPE == 2 || settings.SIMTYPE == 3)) {
+        const ReceiptRequest request{
+            static_cast<Receipt>(settings.SIMTYPE), settings.SIMAGE, settings.SIMAGETSUKI,
+            settings.KuriHouhou == 2 ? EarlyMethod::Partial : EarlyMethod::Whole};
+        run.earlyDeferred = SimulateReceipt(run.results, run.file.record, request);
+    }
     return run;
 }
 
@@ -292,15 +425,38 @@ Json ReportJson(const CalcRun& run) {
     j["basic"] = BasicJson(run.results.basic);
     j["pension"] = PensionJson(run.results.pension);
     j["notes"] = run.results.notes;
+    j["series"] = SeriesJson(run.scheduled);
+    j["monthlyTable"] = MonthlyTableJson(run.results.basic);
+    if (run.earlyDeferred) {
+        j["earlyDeferred"] = EarlyDeferredJson(*run.earlyDeferred, run.results, run.file.record);
+    }
     return j;
+}
+
+std::string GridText(const CalcRun& run) {
+    std::ostringstream out;
+    if (!WriteHeaderOrFailure(out, run)) {
+        return out.str();
+    }
+    out << "【規定通り受給】\n";
+    WriteGrids(out, run.scheduled);
+    if (run.earlyDeferred) {
+        const ReceiptSimulation& sim = *run.earlyDeferred;
+        out << "\n【" << (sim.used.choice == Receipt::Early ? "繰上げ受給" : "繰下げ受給") << " "
+            << sim.used.age << "歳" << sim.used.month << "ヶ月目から】\n";
+        if (sim.simulated) {
+            WriteGrids(out, sim.series);
+        } else {
+            out << sim.refusal << "\n";
+        }
+    }
+    return out.str();
 }
 
 std::string ReportText(const CalcRun& run) {
     std::ostringstream out;
-    WriteHeader(out, run);
     const EnrollmentCheck& c = run.results.check;
-    if (c.failure != TallyFailure::None) {
-        out << ForTerminal(c.failureText) << "\n";
+    if (!WriteHeaderOrFailure(out, run)) {
         return out.str();
     }
     WriteTally(out, c);

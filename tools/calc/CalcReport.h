@@ -6,6 +6,7 @@
 #include "core/CaseFile.h"
 #include "core/WorkingRates.h"
 #include "engine/BenefitEngine.h"
+#include "engine/EarlyDeferred.h"
 
 namespace vernoa {
 
@@ -14,6 +15,8 @@ struct CalcRun {
     CaseFile file;
     Date today;
     BenefitResults results;
+    BenefitSeries scheduled;
+    std::optional<ReceiptSimulation> earlyDeferred;  // when the case's settings choose it
 };
 
 CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today);
@@ -22,5 +25,7 @@ CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& tod
 nlohmann::ordered_json ReportJson(const CalcRun& run);
 // A readable table of the same results.
 std::string ReportText(const CalcRun& run);
+// The benefit grid and the income grid as the benefit screen shows them.
+std::string GridText(const CalcRun& run);
 
 }  // namespace vernoa

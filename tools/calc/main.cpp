@@ -20,7 +20,7 @@ constexpr int kExitCannotCompute = 1;
 constexpr int kExitBadInput = 2;
 
 constexpr const char* kUsage =
-    "usage: vernoa-calc CASE.json [--today YYYY-MM-DD] [--json]\n"
+    "usage: vernoa-calc CASE.json [--today YYYY-MM-DD] [--json | --table]\n"
     "       vernoa-calc --data DIR --save CASE.json\n"
     "       vernoa-calc --data DIR --case N [--today YYYY-MM-DD] [--json]\n"
     "       vernoa-calc --data DIR --export N\n"
@@ -35,6 +35,7 @@ struct Options {
     int caseNumber = 0;
     int exportNumber = 0;
     bool json = false;
+    bool table = false;
 };
 
 struct UsageError {
@@ -67,6 +68,8 @@ Options ParseOptions(int argc, char** argv) {
         };
         if (arg == "--json") {
             o.json = true;
+        } else if (arg == "--table") {
+            o.table = true;
         } else if (arg == "--today") {
             o.todayOption = value();
         } else if (arg.rfind("--today=", 0) == 0) {
@@ -130,7 +133,9 @@ vernoa::Date RequireToday(const Options& o, const std::optional<vernoa::Date>& f
 int PrintResults(const Options& o, vernoa::CaseFile file, const vernoa::WorkingRates& rates) {
     const vernoa::Date today = RequireToday(o, file.today);
     const vernoa::CalcRun run = vernoa::RunCalculation(std::move(file), rates, today);
-    std::cout << (o.json ? vernoa::ReportJson(run).dump(2) + "\n" : vernoa::ReportText(run));
+    std::cout << (o.json    ? vernoa::ReportJson(run).dump(2) + "\n"
+                  : o.table ? vernoa::GridText(run)
+                            : vernoa::ReportText(run));
     return run.results.computed ? 0 : kExitCannotCompute;
 }
 
