@@ -10,6 +10,7 @@
 #include "core/CaseFile.h"
 #include "engine/BenefitEngine.h"
 #include "engine/EarlyDeferred.h"
+#include "engine/InServiceSimulation.h"
 #include "tools/calc/Batch.h"
 
 namespace {
@@ -63,6 +64,17 @@ void BM_EntryPointWithSeries(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cases.size()));
 }
 BENCHMARK(BM_EntryPointWithSeries);
+
+void BM_InServiceSimulation(benchmark::State& state) {
+    const CaseFile c = ReadCaseFile(ExamplePath("salaried-family"));
+    const WorkingRates rates;
+    const BenefitResults r = ComputeBenefits(c.record, rates, *c.today);
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(SimulateInService(r, c.record, rates, std::nullopt));
+    }
+    state.SetItemsProcessed(state.iterations());
+}
+BENCHMARK(BM_InServiceSimulation);
 
 void BM_Batch10000Cases(benchmark::State& state) {
     std::ostringstream lines;

@@ -359,6 +359,61 @@ Json EarlyDeferredJson(const ReceiptSimulation& sim, const BenefitResults& r,
     return j;
 }
 
+Json AveragePairJson(const AveragePair& a) {
+    return Json{{"beforeApril2003", a.beforeApril2003}, {"fromApril2003", a.fromApril2003}};
+}
+
+Json AveragesJson(const RemunerationAverages& a) {
+    if (!a.failure.empty()) {
+        return Json{{"failure", a.failure}};
+    }
+    Json j{{"whole", AveragePairJson(a.whole)}, {"wholeOld", AveragePairJson(a.wholeOld)}};
+    if (a.toDateBuilt) {
+        j["toDate"] = AveragePairJson(a.toDate);
+        j["toDateOld"] = AveragePairJson(a.toDateOld);
+    }
+    return j;
+}
+
+Json InServiceJson(const InServiceResult& r) {
+    if (!r.refusal.empty()) {
+        return Json{{"refusal", r.refusal}};
+    }
+    const SalaryPanel& p = r.salary;
+    Json ages = Json::array();
+    for (const InServiceAge& a : r.ages) {
+        ages.push_back(Json{{"age", a.age},
+                            {"pension", a.pension},
+                            {"inServicePension", a.inServicePension},
+                            {"stop", a.stop},
+                            {"koyoBenefit", a.koyoBenefit},
+                            {"takeHome", a.takeHome},
+                            {"yearlyIncome", a.yearlyIncome},
+                            {"pensionText", a.pensionText},
+                            {"stopText", a.stopText},
+                            {"benefitText", a.benefitText},
+                            {"takeHomeText", a.takeHomeText},
+                            {"yearlyText", a.yearlyText}});
+    }
+    return Json{{"specialCaseLabel", r.specialCaseLabel},
+                {"monthsWorked", r.monthsWorked},
+                {"wageAt60", r.wageAt60},
+                {"wageAt60Hint", r.wageAt60Hint},
+                {"salary", Json{{"standardRemuneration", p.standardRemuneration},
+                                {"healthPremium", p.healthPremium},
+                                {"pensionPremium", p.pensionPremium},
+                                {"employmentPremium", p.employmentPremium},
+                                {"premiums", p.premiums},
+                                {"tax", p.tax},
+                                {"takeHomeSalary", p.takeHomeSalary},
+                                {"bonusTotal", p.bonusTotal},
+                                {"bonusPremiums", p.bonusPremiums},
+                                {"bonusTax", p.bonusTax}}},
+                {"ages", ages},
+                {"series", SeriesJson(r.series)},
+                {"otherAssociationLabel", r.otherAssociationLabel}};
+}
+
 void WriteGrids(std::ostringstream& out, const BenefitSeries& s) {
     if (s.Empty()) {
         out << "（受給額の表示はありません）\n";
@@ -396,7 +451,9 @@ void WriteGrids(std::ostringstream& out, const BenefitSeries& s) {
 }  // namespace
 
 CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today) {
-    CalcRun run{std::move(file), today, {}, BenefitSeries(), std::nullopt};
+    CalcRun run;
+    run.file = std::move(file);
+    run.today = today;
     run.results = ComputeBenefits(run.file.record, rates, today);
     run.scheduled = ScheduledSeries(run.results);
     const T_JNJR980_REC& settings = run.file.record.settings;
@@ -405,6 +462,18 @@ CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& tod
             static_cast<Receipt>(settings.SIMTYPE), settings.SIMAGE, settings.SIMAGETSUKI,
             settings.KuriHouhou == 2 ? EarlyMethod::Partial : EarlyMethod::Whole};
         run.earlyDeferred = SimulateReceipt(run.results, run.file.record, request);
+    }
+    const T_CASE_REC& rec = run.file.record;
+    const int todayMonth = MonthNumberOfDate(today);
+    for (auto [mode, target] : {std::pair{RemunerationMode::Kosei, &run.koseiAverages},
+                                std::pair{RemunerationMode::Kyosai, &run.kyosaiAverages}}) {
+        const RemunerationAverages averages = ComputeRemunerationAverages(rec, mode, todayMonth);
+        if (!rec.Remunerations().empty() && (averages.computed || !averages.failure.empty())) {
+            *target = averages;
+        }
+    }
+    if (run.results.computed && settings.SyurouKbn == 0) {
+        run.inService = SimulateInService(run.results, rec, rates, run.earlyDeferred);
     }
     return run;
 }
@@ -429,6 +498,19 @@ Json ReportJson(const CalcRun& run) {
     j["monthlyTable"] = MonthlyTableJson(run.results.basic);
     if (run.earlyDeferred) {
         j["earlyDeferred"] = EarlyDeferredJson(*run.earlyDeferred, run.results, run.file.record);
+    }
+    if (run.koseiAverages || run.kyosaiAverages) {
+        Json averages = Json::object();
+        if (run.koseiAverages) {
+            averages["kosei"] = AveragesJson(*run.koseiAverages);
+        }
+        if (run.kyosaiAverages) {
+            averages["kyosai"] = AveragesJson(*run.kyosaiAverages);
+        }
+        j["averages"] = averages;
+    }
+    if (run.inService) {
+        j["inService"] = InServiceJson(*run.inService);
     }
     return j;
 }

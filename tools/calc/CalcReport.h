@@ -7,6 +7,8 @@
 #include "core/WorkingRates.h"
 #include "engine/BenefitEngine.h"
 #include "engine/EarlyDeferred.h"
+#include "engine/InServiceSimulation.h"
+#include "engine/RemunerationAverages.h"
 
 namespace vernoa {
 
@@ -16,7 +18,10 @@ struct CalcRun {
     Date today;
     BenefitResults results;
     BenefitSeries scheduled;
-    std::optional<ReceiptSimulation> earlyDeferred;  // when the case's settings choose it
+    std::optional<ReceiptSimulation> earlyDeferred;     // when the case's settings choose it
+    std::optional<RemunerationAverages> koseiAverages;  // when the case has remuneration entries
+    std::optional<RemunerationAverages> kyosaiAverages;
+    std::optional<InServiceResult> inService;  // when the client works after 60
 };
 
 CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today);

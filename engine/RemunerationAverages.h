@@ -1,0 +1,61 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "core/CaseRecord.h"
+
+namespace vernoa {
+
+enum class RemunerationMode { Kosei = 1, Kyosai = 2 };
+
+// Whether a period takes remunerations, and in which mode.
+bool TakesRemuneration(const T_JNJR03_REC& period);
+bool InMode(int scheme, RemunerationMode mode);
+
+// One piece of the working: a stretch of months inside one row of the revaluation table, or a
+// bonus.
+struct RemunerationPiece {
+    int era = 0;
+    int first = 0;
+    int last = 0;
+    int months = 0;  // 0 for a bonus
+    bool bonus = false;
+    int scheme = 0;
+    double rate = 0;
+    double amountUsed = 0;
+    double revalued = 0;  // V
+    double subtotal = 0;
+    bool setAside = false;  // an era-1 piece left out of the average
+};
+
+// The two averages of one piece list under one rate list.
+struct AveragePair {
+    double beforeApril2003 = 0;
+    double fromApril2003 = 0;
+    std::vector<RemunerationPiece> pieces;
+};
+
+// The eight averages of a mode: whole career and up to today, each with the current and the
+// pre-reform rates.
+struct RemunerationAverages {
+    bool computed = false;
+    std::string failure;  // the message when an amount is missing
+    AveragePair whole, wholeOld;
+    bool toDateBuilt = false;
+    AveragePair toDate, toDateOld;
+
+    // Puts the results in the case's average block (truncated to the yen, as stored).
+    void StoreInto(T_JNJR96_REC& averages, RemunerationMode mode) const;
+};
+
+// The whole-period entries a case's remuneration list lacks: one for every period that takes
+// remunerations and has no entry with its key.
+std::vector<T_JNJR32_REC> WithWholePeriodEntries(const T_CASE_REC& rec);
+
+// Computes the averages of a mode from the case's remuneration list; today's month limits the
+// up-to-today averages.
+RemunerationAverages ComputeRemunerationAverages(const T_CASE_REC& rec, RemunerationMode mode,
+                                                 int todayMonth);
+
+}  // namespace vernoa

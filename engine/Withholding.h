@@ -1,0 +1,11 @@
+#pragma once
+
+namespace vernoa {
+
+// The monthly income tax withheld from a wage w after premiums P, for n dependants: the monthly
+// withholding table worked as a formula.
+double MonthlyWithholding(int dependants, double premiums, double wage);
+// The tax withheld from a bonus after premiums, by the previous month's pay after tax and premiums.
+double BonusWithholding(int dependants, double bonusAfterPremiums, double previousPay);
+
+}  // namespace vernoa
