@@ -21,6 +21,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kEarliestMonth = 316;  // April 1926
+constexpr int kLatestMonth = 32767;  // month numbers are stored as 16-bit integers
 
 [[noreturn]] void Fail(const std::string& path, const std::string& problem) {
     throw CaseFileError(path + ": " + problem);
@@ -118,6 +119,9 @@ int ReadMonth(const Json& v, const std::string& path) {
     const auto m = v.is_string() ? ParseMonthText(v.get<std::string>()) : std::nullopt;
     if (!m) {
         Fail(path, "must be a month written YYYY-MM");
+    }
+    if (*m > kLatestMonth) {
+        Fail(path, v.get<std::string>() + " is after " + MonthText(kLatestMonth) + ", the last month a case holds");
     }
     if (*m < kEarliestMonth) {
         Fail(path, v.get<std::string>() +

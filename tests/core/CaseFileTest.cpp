@@ -117,6 +117,8 @@ TEST(CaseFileTest, BadInputIsRefusedWholeWithTheKeyPath) {
          "periods[0].sYMD: must be a month written YYYY-MM"},
         {"{" + person + R"(, "periods": [{"sYMD": "1926-03", "eYMD": "1981-03", "TYPE": "1"}]})",
          "periods[0].sYMD: 1926-03 is before 1926-04"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "4630-08", "TYPE": "1"}]})",
+         "periods[0].eYMD: 4630-08 is after 4630-07"},
         {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "18"}]})",
          "periods[0].TYPE: unknown scheme code \"18\""},
         {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "04"}]})",

@@ -141,6 +141,18 @@ private slots:
         QVERIFY(CaseStore(data_.toStdString()).Exists(2));
     }
 
+    void ctrlSSavesTheOpenCase() {
+        OpenWindow();
+        Unsaved("ｻﾄｳ", "佐藤");
+        window_->ShowPage(TNEN1F::ZokuPage);
+        QVERIFY(window_->action("SaveItem")->isEnabled());
+        QTest::keyClick(window_.get(), Qt::Key_S, Qt::ControlModifier);
+        QCOMPARE(asked_.back(), QString("保存は完了しました。"));
+        QVERIFY(CaseStore(data_.toStdString()).Exists(1));
+        QCOMPARE(window_->list().RecNos(), QVector<int>{1});
+        QVERIFY(!window_->action("SaveItem")->isEnabled());
+    }
+
     void closingWithoutSavingKeepsTheStoreAsItWas() {
         OpenWindow();
         Unsaved("ｻﾄｳ", "佐藤");
