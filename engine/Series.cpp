@@ -310,6 +310,17 @@ StoredIncome ConfirmedIncomeOf(const BenefitSeries& s) {
     return income;
 }
 
+void StoreBenefitFigures(T_JNJR980_REC& settings, const PensionResult& pension,
+                         const BenefitSeries& confirmed) {
+    settings.FURIAGE = pension.FURIAGE;
+    settings.KAKYUAGE = pension.KAKYUAGE;
+    settings.BUBUN_AGE = pension.BUBUN_AGE;
+    settings.TOKU_AGE = pension.TOKU_AGE;
+    const StoredIncome income = StoredIncomeOf(confirmed);
+    settings.N = income.N;
+    settings.S = income.S;
+}
+
 std::string UnsavedForSpouseWarning(bool male) {
     const std::string spouse = male ? "妻" : "夫";
     const std::string own = male ? "夫" : "妻";

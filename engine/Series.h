@@ -127,6 +127,11 @@ struct StoredIncome {
 StoredIncome StoredIncomeOf(const BenefitSeries& s);
 // The pair shown by the couple list: the year's income and its part other than pension.
 StoredIncome ConfirmedIncomeOf(const BenefitSeries& s);
+// What a save keeps of a calculation in the case's settings row: the couple link of the pensions
+// and the per-age income of the confirmed series.
+void StoreBenefitFigures(T_JNJR980_REC& settings, const PensionResult& pension,
+                         const BenefitSeries& confirmed);
+
 // The warning before the couple list when the client's changes have not reached the spouse case.
 std::string UnsavedForSpouseWarning(bool male);
 

@@ -34,6 +34,12 @@ string(REGEX REPLACE "\"UP_YMD\": \"[^\"]*\"" "" out "${out}")
 if(NOT first STREQUAL out)
     message(FATAL_ERROR "the export changed after saving it again:\n${first}\n---\n${out}")
 endif()
+# The wife's case, linked to her husband's: his stored figures give her transitional addition.
+calc(0 --data ${folder} --save ${CASES}/wife.json)
+calc(0 --data ${folder} --case 3 --today 2011-10-01 --json)
+if(NOT out MATCHES "\"FurikaeAmount\": 45400.0,[ \n]*\"FurikaeStartAge\": 65")
+    message(FATAL_ERROR "the husband's figures must reach his wife's case:\n${out}")
+endif()
 calc(2 --data ${folder} --case 9)
 calc(2 --data ${folder} --case x)
 

@@ -150,6 +150,21 @@ int RunBatchFile(const Options& o) {
                : kExitBadInput;
 }
 
+// A case saved from the command line keeps the figures of its calculation, as a save after the
+// benefit screen does: the couple link and the per-age income of the series on show.
+void KeepBenefitFigures(vernoa::T_CASE_REC& rec, const vernoa::WorkingRates& rates,
+                        const vernoa::Date& today) {
+    const vernoa::CalcRun run = vernoa::RunCalculation(vernoa::CaseFile{rec, today}, rates, today);
+    if (!run.results.computed) {
+        return;
+    }
+    const vernoa::BenefitSeries& shown = run.inService ? run.inService->series
+                                         : run.earlyDeferred && run.earlyDeferred->simulated
+                                             ? run.earlyDeferred->series
+                                             : run.scheduled;
+    vernoa::StoreBenefitFigures(rec.settings, run.results.pension, shown);
+}
+
 vernoa::CaseStore OpenStore(const std::string& folder) {
     vernoa::PrepareDatabase(folder, !vernoa::SystemVolumes().IsNetworkShare(folder));
     return vernoa::CaseStore(folder);
@@ -168,6 +183,7 @@ int Run(const Options& o) {
         const std::tm clock = LocalNow();
         const vernoa::DateTime now{RequireToday(o, file.today), clock.tm_hour, clock.tm_min,
                                    clock.tm_sec};
+        KeepBenefitFigures(file.record, vernoa::ReadWorkingRates(o.dataFolder), now.date);
         std::cout << store.Save(file.record, now).recNo << "\n";
         return 0;
     }
