@@ -61,10 +61,6 @@ bool IsKnownScheme(int scheme) {
     return (scheme >= 1 && scheme <= 17) || scheme == Scheme::Gap;
 }
 
-bool IsOfferedScheme(int scheme) {
-    return scheme >= 1 && scheme <= 17 && scheme != Scheme::KyosaiAgri;
-}
-
 std::span<const std::string_view> PaymentClasses(int scheme) {
     switch (scheme) {
         case Scheme::Nat1:

@@ -38,8 +38,6 @@ int CodeNumber(std::string_view code);
 // "国民年金第１号被保険者" ...; empty for an unknown code.
 std::string_view SchemeName(int scheme);
 bool IsKnownScheme(int scheme);
-// Whether new entries may use the scheme (9 is kept only for older data).
-bool IsOfferedScheme(int scheme);
 // The payment classes of a scheme in list order; class "1" is the first.
 std::span<const std::string_view> PaymentClasses(int scheme);
 // An empty class is valid for every scheme; "9" marks a spouse-derived entry of schemes 2 and 10.

@@ -25,10 +25,6 @@ struct ReceiptAvailability {
     int earlyLastAge = 64;
     int deferredFirstAge = 66;
     int deferredLastAge = 70;  // 70 only with month 1
-    // Whether the partial method is offered (the start is below the employees' flat-rate start).
-    bool PartialOffered(const PensionResult& p, int age) const {
-        return early && age < p.KoseiFlatStart;
-    }
 };
 
 ReceiptAvailability AvailabilityOf(const BenefitResults& r, const Date& birth);

@@ -33,10 +33,6 @@ void SetPickerSettings(const PickerSettings& settings) {
     g_pickers = settings;
 }
 
-const PickerSettings& CurrentPickerSettings() {
-    return g_pickers;
-}
-
 DateField::DateField(QWidget* parent, QString pattern)
     : QLineEdit(parent), pattern_(std::move(pattern)) {
     setReadOnly(true);

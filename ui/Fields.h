@@ -15,7 +15,6 @@ struct PickerSettings {
     QString keyPath;             // the settings file the pickers remember in
 };
 void SetPickerSettings(const PickerSettings& settings);
-const PickerSettings& CurrentPickerSettings();
 
 // A read-only date field: a click, the space bar or a typed character opens the date picker,
 // Backspace and Delete clear it. Dates up to 1926/3/31 are refused with the old-law message.

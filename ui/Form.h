@@ -12,7 +12,6 @@ class Form : public QDialog {
 public:
     explicit Form(QWidget* parent = nullptr);
 
-    FormKeys& keys() { return *keys_; }
     // Binds the function keys named in the captions of the form's buttons.
     void BindFunctionKeys() { keys_->BindFunctionKeys(this); }
     void KeepArrowKeys(QWidget* control) { keys_->KeepArrowKeys(control); }

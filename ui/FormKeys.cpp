@@ -19,7 +19,6 @@ namespace vernoa {
 
 FormKeys::FormKeys(QWidget* window) : QObject(window), window_(window) {
     Watch(window);
-    hardCopy_ = [window] { SaveWindowPicture(window); };
 }
 
 void FormKeys::Watch(QObject* root) {
@@ -48,10 +47,6 @@ void FormKeys::KeepArrowKeys(QWidget* control) {
     keepsArrows_.insert(control);
 }
 
-void FormKeys::KeepEnter(QWidget* control) {
-    keepsEnter_.insert(control);
-}
-
 void FormKeys::SetHelpMode(bool on) {
     helpMode_ = on;
     window_->setCursor(on ? Qt::WhatsThisCursor : Qt::ArrowCursor);
@@ -62,9 +57,6 @@ bool FormKeys::MovesFocus(QWidget* target, int key) const {
         return false;
     }
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (enter && keepsEnter_.contains(target)) {
-        return false;
-    }
     if (qobject_cast<QAbstractButton*>(target) != nullptr && enter) {
         return false;  // Enter presses a button
     }
@@ -97,7 +89,7 @@ bool FormKeys::HandleKey(QWidget* target, QKeyEvent* event) {
         return true;
     }
     if (key == Qt::Key_P && event->modifiers() == Qt::ControlModifier) {
-        hardCopy_();
+        SaveWindowPicture(window_);
         return true;
     }
     if (event->modifiers() & Qt::AltModifier) {

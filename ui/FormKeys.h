@@ -4,7 +4,6 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
-#include <functional>
 
 class QAbstractButton;
 class QKeyEvent;
@@ -30,13 +29,10 @@ public:
     void BindKey(int key, QAbstractButton* button);
     // The control handles Enter, Up and Down itself.
     void KeepArrowKeys(QWidget* control);
-    // Enter does not move on from the control (Up and Down still do).
-    void KeepEnter(QWidget* control);
 
     void SetHelpMode(bool on);
     bool HelpMode() const { return helpMode_; }
 
-    void SetHardCopy(std::function<void()> hardCopy) { hardCopy_ = std::move(hardCopy); }
     // Handles a key the window itself received; true when it was one of the conventions.
     bool HandleWindowKey(QKeyEvent* event);
 
@@ -52,9 +48,7 @@ private:
     QWidget* window_;
     QHash<int, QPointer<QAbstractButton>> keys_;
     QSet<QWidget*> keepsArrows_;
-    QSet<QWidget*> keepsEnter_;
     bool helpMode_ = false;
-    std::function<void()> hardCopy_;
 };
 
 // Saves a picture of a window as a PNG file the user picks (the hard copy until printing exists).

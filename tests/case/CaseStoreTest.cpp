@@ -232,6 +232,7 @@ TEST_F(CaseStoreTest, ANewCaseWithASpouseGetsTwoNumbersAndLinksBothWays) {
     const SaveOutcome outcome = Store().Save(rec, kNow);
     EXPECT_EQ(outcome.recNo, 2);
     EXPECT_EQ(outcome.spouseRecNo, 3);
+    EXPECT_EQ(Store().NextCaseNumber(), 4);
     EXPECT_EQ(rec.previousSpouseRecNo, 3);
 
     const T_CASE_REC spouse = Store().Restore(3);
