@@ -32,31 +32,39 @@ LineResult ComputeLine(const std::string& line, size_t number, const WorkingRate
 
 int RunBatch(std::istream& in, std::ostream& out, const WorkingRates& rates, const Date& today,
              unsigned threads) {
-    std::vector<std::string> lines;
-    for (std::string line; std::getline(in, line);) {
-        lines.push_back(std::move(line));
-    }
-    std::vector<LineResult> results(lines.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i; (i = next++) < lines.size();) {
-            results[i] = ComputeLine(lines[i], i + 1, rates, today);
-        }
-    };
     const unsigned count =
         threads != 0 ? threads : std::max(1u, std::thread::hardware_concurrency());
-    std::vector<std::thread> workers;
-    for (unsigned t = 1; t < count; ++t) {
-        workers.emplace_back(work);
-    }
-    work();
-    for (std::thread& w : workers) {
-        w.join();
-    }
+    // Lines are computed a chunk at a time, so memory stays bounded however long the input is.
+    const size_t chunk = 64 * count;
+    size_t lineNumber = 0;
     int bad = 0;
-    for (const LineResult& r : results) {
-        out << r.json << "\n";
-        bad += r.bad ? 1 : 0;
+    std::vector<std::string> lines;
+    std::vector<LineResult> results;
+    while (in) {
+        lines.clear();
+        for (std::string line; lines.size() < chunk && std::getline(in, line);) {
+            lines.push_back(std::move(line));
+        }
+        results.assign(lines.size(), {});
+        std::atomic<size_t> next{0};
+        const auto work = [&] {
+            for (size_t i; (i = next++) < lines.size();) {
+                results[i] = ComputeLine(lines[i], lineNumber + i + 1, rates, today);
+            }
+        };
+        std::vector<std::thread> workers;
+        for (unsigned t = 1; t < count && t < lines.size(); ++t) {
+            workers.emplace_back(work);
+        }
+        work();
+        for (std::thread& w : workers) {
+            w.join();
+        }
+        for (const LineResult& r : results) {
+            out << r.json << "\n";
+            bad += r.bad ? 1 : 0;
+        }
+        lineNumber += lines.size();
     }
     return bad;
 }
