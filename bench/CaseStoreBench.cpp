@@ -2,22 +2,16 @@
 // processing-list rows of 10,000 stored cases.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-#include <filesystem>
 #include <numeric>
 #include <string>
 
 #include "case/CaseStore.h"
 #include "case/DatabasePreparation.h"
+#include "tests/support/TempFolder.h"
 
 namespace {
 
 using namespace vernoa;
-
-std::string NewFolder() {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vernoa-bench-XXXXXX").string();
-    return mkdtemp(pattern.data());
-}
 
 const DateTime kNow{{2011, 10, 1}, 10, 0, 0};
 
@@ -45,26 +39,26 @@ T_CASE_REC FullCase(int i) {
 }
 
 void BM_SaveAndRestoreOneCase(benchmark::State& state) {
-    const std::string folder = NewFolder();
-    PrepareDatabase(folder, true);
-    CaseStore store(folder);
+    const test::TempFolder folder;
+    PrepareDatabase(folder.path(), true);
+    CaseStore store(folder.path());
     T_CASE_REC rec = FullCase(0);
     for (auto _ : state) {
         store.Save(rec, kNow);
         benchmark::DoNotOptimize(store.Restore(rec.person.REC_NO));
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_SaveAndRestoreOneCase)->Unit(benchmark::kMillisecond);
 
 void BM_PrepareEmptyFolder(benchmark::State& state) {
     for (auto _ : state) {
         state.PauseTiming();
-        const std::string folder = NewFolder();
-        state.ResumeTiming();
-        PrepareDatabase(folder, true);
-        state.PauseTiming();
-        std::filesystem::remove_all(folder);
+        {
+            const test::TempFolder folder;
+            state.ResumeTiming();
+            PrepareDatabase(folder.path(), true);
+            state.PauseTiming();
+        }
         state.ResumeTiming();
     }
 }
@@ -72,9 +66,9 @@ BENCHMARK(BM_PrepareEmptyFolder)->Unit(benchmark::kMillisecond);
 
 void BM_ListRowsOf10000Cases(benchmark::State& state) {
     constexpr int kCases = 10000;
-    const std::string folder = NewFolder();
-    PrepareDatabase(folder, true);
-    CaseStore store(folder);
+    const test::TempFolder folder;
+    PrepareDatabase(folder.path(), true);
+    CaseStore store(folder.path());
     for (int i = 0; i < kCases; ++i) {
         T_CASE_REC rec = FullCase(i);
         store.Save(rec, kNow);
@@ -84,7 +78,6 @@ void BM_ListRowsOf10000Cases(benchmark::State& state) {
     for (auto _ : state) {
         benchmark::DoNotOptimize(store.Summaries(numbers));
     }
-    std::filesystem::remove_all(folder);
 }
 BENCHMARK(BM_ListRowsOf10000Cases)->Unit(benchmark::kMillisecond)->Iterations(5);
 

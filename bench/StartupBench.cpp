@@ -4,21 +4,24 @@
 #include <sys/wait.h>
 
 #include <cstdlib>
-#include <filesystem>
 #include <string>
 #include <vector>
+
+#include "tests/support/TempFolder.h"
 
 extern char** environ;
 
 namespace {
 
 void BM_StartToMainWindow(benchmark::State& state) {
-    std::string pattern = (std::filesystem::temp_directory_path() / "vernoa-start-XXXXXX").string();
-    const std::string dir = mkdtemp(pattern.data());
+    const vernoa::test::TempFolder folder;
+    const std::string& dir = folder.path();
     setenv("VERNOA_ROOT", (dir + "/kzt").c_str(), 1);
     setenv("XDG_CONFIG_HOME", (dir + "/config").c_str(), 1);
     setenv("XDG_RUNTIME_DIR", dir.c_str(), 1);
     setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    // Quitting asks the closing question; the scripted answer lets each run end on its own.
+    setenv("VERNOA_MESSAGES", "auto", 1);
     std::string program = VERNOA_PROGRAM;
     std::string quit = "--quit-when-shown";
     std::string today = "--today=2011-10-01";
@@ -32,7 +35,6 @@ void BM_StartToMainWindow(benchmark::State& state) {
         int status = 0;
         waitpid(pid, &status, 0);
     }
-    std::filesystem::remove_all(dir);
 }
 BENCHMARK(BM_StartToMainWindow)->Unit(benchmark::kMillisecond)->UseRealTime();
 
