@@ -48,7 +48,7 @@ int RetirementAge(const T_CASE_REC& rec) {
 }
 
 int CurrentAge(const T_CASE_REC& rec, const Date& today) {
-    return AgeAtMonth(MonthNumberOfDate(today), rec.Derived().ageMonth);
+    return AgeOnDate(today, rec.person.BIRTH);
 }
 
 BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,

@@ -24,7 +24,7 @@ struct BenefitResults {
 // The client's retirement age: the age at the month after the last entered period ends, the
 // months to the end of the fiscal year added for a mutual-aid member retiring then.
 int RetirementAge(const T_CASE_REC& rec);
-// The client's age in whole years in the month of today.
+// The client's age today in whole years: it rises on the birthday itself.
 int CurrentAge(const T_CASE_REC& rec, const Date& today);
 
 // Runs the tally and qualification test, then the basic pension, then the employees' and

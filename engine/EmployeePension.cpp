@@ -140,12 +140,8 @@ private:
         int flat;
         if (in_.male) {
             flat = Start(kStartFlatMen);
-            if (AtLeast(KoseiMonths(), kLongTermMonths)) {
-                r_.SpecialCase = 2;
-                flat = Start(kStartHireiMen);
-            }
-            if (in_.disabled) {
-                r_.SpecialCase = 1;
+            r_.SpecialCase = LongTermOrDisabled(KoseiMonths());
+            if (r_.SpecialCase != 0) {
                 flat = Start(kStartHireiMen);
             }
         } else {
@@ -155,12 +151,10 @@ private:
                 in_.ageMonth <= kWomenEarlyStartLastBirth) {
                 flat = 60;
             }
-            if (flat > 60 && AtLeast(KoseiMonths(), kLongTermMonths)) {
-                r_.SpecialCase = 2;
-                flat = Start(kStartHireiWomenLate);
+            if (flat > 60) {
+                r_.SpecialCase = LongTermOrDisabled(KoseiMonths());
             }
-            if (flat > 60 && in_.disabled) {
-                r_.SpecialCase = 1;
+            if (r_.SpecialCase != 0) {
                 flat = Start(kStartHireiWomenLate);
             }
         }
@@ -183,6 +177,26 @@ private:
         r_.KoseiFullStart = FullStart(flat);
     }
 
+    // The special case of a scheme's months: 2 for a long-term member, 1 for a disabled person;
+    // the disability is tested second, so it wins.
+    int LongTermOrDisabled(double months) const {
+        if (in_.disabled) {
+            return 1;
+        }
+        return AtLeast(months, kLongTermMonths) ? 2 : 0;
+    }
+
+    // A mutual-aid special case joins the one the employees' pension set: a miner stays a miner.
+    static int WithKyosaiCase(int current, int kyosai) {
+        if (kyosai == 1) {
+            return current >= 3 ? 4 : 1;
+        }
+        if (kyosai == 2 && (current == 0 || current == 3)) {
+            return current + 2;
+        }
+        return current;
+    }
+
     int FullStart(int flat) const {
         return flat < kStartAgeNone ? std::max({flat, in_.retirementAge, in_.currentAge}) : 0;
     }
@@ -198,15 +212,10 @@ private:
         if (in_.ageMonth >= kKyosaiLateStartFirstBirth) {
             flat = StartValue(kKyosaiLateStart, in_.ageMonth, kStartAgeNone);
         }
-        if (flat > 60 && AtLeast(KyosaiMonths(), kLongTermMonths)) {
+        const int special = flat > 60 ? LongTermOrDisabled(KyosaiMonths()) : 0;
+        if (special != 0) {
             flat = Start(kStartHireiMen);
-            if (r_.SpecialCase == 0 || r_.SpecialCase == 3) {
-                r_.SpecialCase += 2;
-            }
-        }
-        if (flat > 60 && in_.disabled) {
-            flat = Start(kStartHireiMen);
-            r_.SpecialCase = r_.SpecialCase >= 3 ? 4 : 1;
+            r_.SpecialCase = WithKyosaiCase(r_.SpecialCase, special);
         }
         flat = std::max(flat, in_.currentAge);
         r_.KyosaiFlatStart = flat;
@@ -218,19 +227,25 @@ private:
         r_.KyosaiFullStart = FullStart(flat);
     }
 
-    // Flat-rate months: whole months up to the cap, 240 for a 20-year condition met with fewer
-    // months; the mutual-aid months take what the cap leaves.
+    // Flat-rate months of a scheme: whole months up to the cap, 240 for a 20-year condition met
+    // with fewer months; none without months.
+    int SchemeFlatMonths(double months, bool twentyYears) const {
+        if (HoldToFourDecimals(months) <= 0) {
+            return 0;
+        }
+        if (twentyYears && WholeMonthsDown(months) < kTwentyYears) {
+            return kTwentyYears;
+        }
+        return std::min(WholeMonthsUp(months), CohortValue(kTeigakuCap, k_));
+    }
+
+    // The mutual-aid flat-rate months take what the cap leaves to them.
     void FlatMonths() {
         const int cap = CohortValue(kTeigakuCap, k_);
-        koseiFlatMonths_ = std::min(WholeMonthsUp(KoseiMonths()), cap);
-        if (q_.Kosei20Years && WholeMonthsDown(KoseiMonths()) < kTwentyYears) {
-            koseiFlatMonths_ = kTwentyYears;
-        }
-        kyosaiFlatMonths_ = std::min(WholeMonthsUp(KyosaiMonths()), cap);
-        if (q_.Kyosai20Years && WholeMonthsDown(KyosaiMonths()) < kTwentyYears) {
-            kyosaiFlatMonths_ = kTwentyYears;
-        }
-        kyosaiFlatMonths_ = std::max(std::min(kyosaiFlatMonths_, cap - koseiFlatMonths_), 0);
+        koseiFlatMonths_ = SchemeFlatMonths(KoseiMonths(), q_.Kosei20Years);
+        kyosaiFlatMonths_ = std::max(
+            std::min(SchemeFlatMonths(KyosaiMonths(), q_.Kyosai20Years), cap - koseiFlatMonths_),
+            0);
     }
 
     Averages Kosei(const PensionAverages& a) const {
@@ -317,14 +332,17 @@ private:
                                   t_.KyosaiAgri};
         const double post[3] = {t_.KyosaiNationalPost2003 + t_.KyosaiLocalPost2003,
                                 t_.KyosaiPrivatePost2003, t_.KyosaiAgriPost2003};
-        const int cap = CohortValue(kTeigakuCap, k_);
+        // The groups share the mutual-aid flat-rate months, in group order.
+        int flatLeft = kyosaiFlatMonths_;
         for (size_t g = 0; g < 3; ++g) {
             if (HoldToFourDecimals(months[g] + post[g]) <= 0) {
                 continue;
             }
             const double all = months[g] + post[g];
+            const int flat = std::min(SchemeFlatMonths(all, q_.Kyosai20Years), flatLeft);
+            flatLeft -= flat;
             GroupAmount& amount = r_.GroupAmounts[g];
-            amount.Teigaku = FlatRate(k_, std::min(WholeMonthsUp(all), cap)).value;
+            amount.Teigaku = FlatRate(k_, flat).value;
             amount.Hirei = EarningsRelated(months[g], post[g], Kyosai(in_.before65), HireiRates(),
                                            t_.KyosaiStartClass)
                                .value;
@@ -375,9 +393,9 @@ private:
             const int spouseCohort = CohortOf(family.spouseAgeMonth);
             r_.SpouseFurikae =
                 RoundTo100Yen(Slid(family.rates.KakyuA) * FurikaeRateOf(spouseCohort) / 1000.0);
-            const int fullStart = r_.SupplementKosei20 ? r_.KoseiFullStart : r_.KyosaiFullStart;
-            const int flatStart = r_.SupplementKosei20 ? r_.KoseiFlatStart : r_.KyosaiFlatStart;
-            const int clientAge = fullStart > 0 ? fullStart : flatStart;
+            // Reckoned from the employees' start ages alone: the full special benefit, else the
+            // flat-rate start (65 for a client without employees' months).
+            const int clientAge = r_.KoseiFullStart > 0 ? r_.KoseiFullStart : r_.KoseiFlatStart;
             r_.SpouseFurikaeAge = std::max(
                 AgeAtMonth(MonthReachingAge(in_.ageMonth, clientAge), family.spouseAgeMonth), 65);
         }

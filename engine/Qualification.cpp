@@ -170,10 +170,9 @@ private:
             q_.lines.push_back(
                 ShortageLine(texts::kBasicRouteEmployee, kBasicRequirement, q_.BasicShortage));
         }
-        const int age = AgeAtMonth(in_.currentMonth, in_.ageMonth);
-        q_.lines.push_back(ShortageLine(texts::kBasicRouteNational, kBasicRequirement, national) +
-                           "\r\n" +
-                           texts::RemovedMonthsNote(dattai > 0, removed > dattai, age >= 65));
+        q_.lines.push_back(
+            ShortageLine(texts::kBasicRouteNational, kBasicRequirement, national) + "\r\n" +
+            texts::RemovedMonthsNote(dattai > 0, removed > dattai, in_.currentAge >= 65));
     }
 
     void Pre1930Route() {
@@ -208,6 +207,7 @@ QualificationInput QualificationInput::Of(const T_CASE_REC& rec, const Date& tod
     QualificationInput in;
     in.ageMonth = d.ageMonth;
     in.currentMonth = MonthNumberOfDate(today);
+    in.currentAge = AgeOnDate(today, rec.person.BIRTH);
     in.fiscalYearEndRetirement = rec.contact.KYOSAI_TEINEN_FlG == KyosaiTeinen::FiscalYearEnd;
     in.okinawa = rec.person.OKINAWA;
     in.okinawaStartMonth = d.okinawaStartMonth;

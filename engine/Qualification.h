@@ -11,6 +11,7 @@ namespace vernoa {
 struct QualificationInput {
     int ageMonth = 0;                      // age-reckoning month
     int currentMonth = 0;                  // month number of today
+    int currentAge = 0;                    // age today in whole years, rising on the birthday
     bool fiscalYearEndRetirement = false;  // mutual-aid retirement at the end of the fiscal year
     bool okinawa = false;
     int okinawaStartMonth = 0;

@@ -12,7 +12,7 @@ namespace vernoa::statutory {
 inline constexpr int kMonth1941_12 = 504;  // start of the war-time mariner addition (Japan Sea)
 inline constexpr int kMonth1943_12 = 528;  // end of the war-time mariner addition (Japan Sea)
 inline constexpr int kMonth1944_01 = 529;  // start of the war-time additions
-inline constexpr int kMonth1945_08 = 540;  // end of the war-time miner addition
+inline constexpr int kMonth1945_08 = 548;  // end of the war-time miner addition
 inline constexpr int kMonth1946_03 = 555;  // end of the war-time mariner additions
 inline constexpr int kMonth1954_04 = 652;  // last month before the miner rule of 1 May 1954
 inline constexpr int kMonth1954_05 =
@@ -21,7 +21,7 @@ inline constexpr int kMonth1961_03 = 735;  // last month before the national pen
 inline constexpr int kMonth1961_04 = 736;  // start of the national pension
 inline constexpr int kMonth1965_01 = 781;  // an Okinawa residence from this month or earlier
 inline constexpr int kMonth1969_12 =
-    828;  // ... lasting past this month qualifies for the Okinawa route
+    840;  // ... lasting past this month qualifies for the Okinawa route
 inline constexpr int kMonth1970_03 = 843;  // end of the Okinawa special period
 inline constexpr int kMonth1979_12 = 960;  // last month of the police-officer pre-1980 count
 inline constexpr int kMonth1981_06 =

@@ -4,6 +4,7 @@
 
 #include <map>
 
+#include "engine/StatutoryConstants.h"
 #include "tests/support/CaseBuilder.h"
 
 namespace vernoa {
@@ -118,6 +119,101 @@ TEST(PeriodTallyTest, WarTimeMarinerMonths) {
          {"KoseiPre1961", 8},
          {"Kind3Actual", 72},
          {"FishermanActual", 72}});
+}
+
+TEST(PeriodTallyTest, WarTimeMinerMonthsRunTo1945August) {
+    // Born 1928-06-15: age 20 in 1948/6, so every month below is aggregated as before age 20.
+    struct Case {
+        const char* name;
+        const char* to;
+        double months, kosei;
+    };
+    const Case cases[] = {
+        // 8 × 4/3 + 8 × 4/9 = 14.2222
+        {"1945/1 to 1945/8", "1945-08", 8, 8 * 4.0 / 3 + 8 * 4.0 / 9},
+        // 12 × 4/3 + 8 × 4/9: the addition stops after 1945/8
+        {"1945/1 to 1945/12", "1945-12", 12, 12 * 4.0 / 3 + 8 * 4.0 / 9},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ExpectSlots(
+            Tally(CaseBuilder().Born("1928-06-15").Male().Period("1945-01", c.to, "5").Build()),
+            {{"KoseiPre2003", c.kosei}, {"Kara", c.months}, {"Kind3Actual", c.months}});
+    }
+}
+
+TEST(PeriodTallyTest, EveryBoundaryMonthIsItsMonthNumber) {
+    using namespace statutory;
+    struct Case {
+        const char* name;
+        int value;
+        int year, month;
+    };
+    const Case cases[] = {
+        {"kMonth1941_12", kMonth1941_12, 1941, 12},
+        {"kMonth1943_12", kMonth1943_12, 1943, 12},
+        {"kMonth1944_01", kMonth1944_01, 1944, 1},
+        {"kMonth1945_08", kMonth1945_08, 1945, 8},
+        {"kMonth1946_03", kMonth1946_03, 1946, 3},
+        {"kMonth1954_04", kMonth1954_04, 1954, 4},
+        {"kMonth1954_05", kMonth1954_05, 1954, 5},
+        {"kMonth1961_03", kMonth1961_03, 1961, 3},
+        {"kMonth1961_04", kMonth1961_04, 1961, 4},
+        {"kMonth1965_01", kMonth1965_01, 1965, 1},
+        {"kMonth1969_12", kMonth1969_12, 1969, 12},
+        {"kMonth1970_03", kMonth1970_03, 1970, 3},
+        {"kMonth1979_12", kMonth1979_12, 1979, 12},
+        {"kMonth1981_06", kMonth1981_06, 1981, 6},
+        {"kMonth1981_11", kMonth1981_11, 1981, 11},
+        {"kMonth1981_12", kMonth1981_12, 1981, 12},
+        {"kMonth1986_03", kMonth1986_03, 1986, 3},
+        {"kMonth1986_04", kMonth1986_04, 1986, 4},
+        {"kMonth1991_03", kMonth1991_03, 1991, 3},
+        {"kMonth1991_04", kMonth1991_04, 1991, 4},
+        {"kMonth2001_12", kMonth2001_12, 2001, 12},
+        {"kMonth2003_04", kMonth2003_04, 2003, 4},
+        {"kMonth2009_04", kMonth2009_04, 2009, 4},
+        // Birth boundaries are age-reckoning months: born on the 1st of the next month.
+        {"first cohort, born 1926/4/2", kCohortFirstBoundary, 1926, 4},
+        {"last cohort, born 1966/4/2", kCohortLastBoundary, 1966, 4},
+        {"men's partial pension from 1941/4/2", kPartialMenFirst, 1941, 4},
+        {"men's partial pension to 1961/4/1", kPartialMenLast, 1961, 3},
+        {"women's partial pension from 1946/4/2", kPartialWomenFirst, 1946, 4},
+        {"women's partial pension to 1966/4/1", kPartialWomenLast, 1966, 3},
+        {"women's start before 60 to 1940/4/1", kWomenEarlyStartLastBirth, 1940, 3},
+        {"mutual-aid late start from 1941/4/2", kKyosaiLateStartFirstBirth, 1941, 4},
+        {"removed-months note to 1955/4/1", kRemovedMonthsNoteLastBirth, 1955, 3},
+        {"employee route 240, to 1952/4/1", kEmployeeRoute[0].upTo, 1952, 3},
+        {"employee route 252, to 1953/4/1", kEmployeeRoute[1].upTo, 1953, 3},
+        {"employee route 264, to 1954/4/1", kEmployeeRoute[2].upTo, 1954, 3},
+        {"employee route 276, to 1955/4/1", kEmployeeRoute[3].upTo, 1955, 3},
+        {"employee route 288, to 1956/4/1", kEmployeeRoute[4].upTo, 1956, 3},
+        {"middle-aged 180, to 1947/4/1", kChukoreiRoute[0].upTo, 1947, 3},
+        {"middle-aged 192, to 1948/4/1", kChukoreiRoute[1].upTo, 1948, 3},
+        {"middle-aged 204, to 1949/4/1", kChukoreiRoute[2].upTo, 1949, 3},
+        {"middle-aged 216, to 1950/4/1", kChukoreiRoute[3].upTo, 1950, 3},
+        {"middle-aged 228, to 1951/4/1", kChukoreiRoute[4].upTo, 1951, 3},
+        {"born by 1927/4/1", kPre1930Route[0].upTo, 1927, 3},
+        {"born by 1928/4/1", kPre1930Route[1].upTo, 1928, 3},
+        {"born by 1929/4/1", kPre1930Route[2].upTo, 1929, 3},
+        {"born by 1930/4/1", kPre1930Route[3].upTo, 1930, 3},
+        {"Okinawa 144, to 1927/4/1", kOkinawaRoute[0].upTo, 1927, 3},
+        {"Okinawa 156, to 1928/4/1", kOkinawaRoute[1].upTo, 1928, 3},
+        {"Okinawa 168, to 1929/4/1", kOkinawaRoute[2].upTo, 1929, 3},
+        {"mutual-aid start 61, to 1943/4/1", kKyosaiLateStart[0].upTo, 1943, 3},
+        {"mutual-aid start 62, to 1945/4/1", kKyosaiLateStart[1].upTo, 1945, 3},
+        {"mutual-aid start 63, to 1947/4/1", kKyosaiLateStart[2].upTo, 1947, 3},
+        {"mutual-aid start 64, to 1949/4/1", kKyosaiLateStart[3].upTo, 1949, 3},
+        {"no special addition, to 1934/4/1", kSpecialAddition[0].upTo, 1934, 3},
+        {"special addition 1, to 1940/4/1", kSpecialAddition[1].upTo, 1940, 3},
+        {"special addition 2, to 1941/4/1", kSpecialAddition[2].upTo, 1941, 3},
+        {"special addition 3, to 1942/4/1", kSpecialAddition[3].upTo, 1942, 3},
+        {"special addition 4, to 1943/4/1", kSpecialAddition[4].upTo, 1943, 3},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(c.value, (c.year - 1900) * 12 + c.month);
+    }
 }
 
 TEST(PeriodTallyTest, EmployeeMonthsBefore1961CountOnlyWithALaterPeriod) {

@@ -134,6 +134,48 @@ TEST(QualificationTest, OkinawaRoute) {
                "●昭和５年４月１日以前生まれの特例受給資格期間 276ヶ月に 22ヶ月足りません。"}));
 }
 
+TEST(QualificationTest, TheOkinawaRouteNeedsResidenceBeyond1969December) {
+    // Born 1927-03-29 (age-reckoning month 327): 120 employees' months from 1970/1, all from age
+    // 40. Okinawa needs 144 of them, the ordinary middle-aged route 180. His unentered months in
+    // Okinawa from 1961/4 count as exempted: 95 up to 1969/2, 105 up to 1969/12.
+    const std::string employee =
+        "●被用者年金加入者の特例受給資格期間 240ヶ月に 120ヶ月足りません。";
+    const std::string chukorei =
+        "●中高齢加入者(一般)の特例受給資格期間 180ヶ月に 60ヶ月足りません。";
+    const std::string okinawa =
+        "●中高齢加入者(沖縄一般)の特例受給資格期間 144ヶ月に 24ヶ月足りません。";
+    struct Case {
+        const char* name;
+        const char* leftOkinawa;
+        Lines lines;
+    };
+    const Case cases[] = {
+        {"left in 1969/2",
+         "1969-02-21",
+         {employee, chukorei,
+          "●昭和５年４月１日以前生まれの特例受給資格期間 252ヶ月に 37ヶ月足りません。"}},
+        {"left in 1969/12",
+         "1969-12-31",
+         {employee, chukorei,
+          "●昭和５年４月１日以前生まれの特例受給資格期間 252ヶ月に 27ヶ月足りません。"}},
+        {"left in 1970/1",
+         "1970-01-10",
+         {employee, chukorei,
+          "●昭和５年４月１日以前生まれの特例受給資格期間 252ヶ月に 27ヶ月足りません。", okinawa}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Qualification q = Check(CaseBuilder()
+                                          .Born("1927-03-29")
+                                          .Male()
+                                          .Okinawa("1959-01-19", c.leftOkinawa)
+                                          .Period("1970-01", "1979-12", "4")
+                                          .Build());
+        EXPECT_FALSE(q.Qualified);
+        EXPECT_EQ(q.lines, c.lines);
+    }
+}
+
 TEST(QualificationTest, FiscalYearEndRetirementReducesTheShownShortages) {
     // Born 1953-11-15: age 60 in 2013/11, so five more mutual-aid months to 2014/3.
     const auto base = CaseBuilder()
@@ -180,19 +222,24 @@ TEST(QualificationTest, WithdrawalAllowanceGivesTwoShortagesAndANote) {
 }
 
 TEST(QualificationTest, PastSixtyFiveTheWithdrawalNoteSaysItNoLongerApplies) {
-    const Qualification q = Check(CaseBuilder()
-                                      .Born("1955-04-01")
-                                      .Period("1975-03", "1985-03", "4", "2")
-                                      .Period("1985-04", "1991-03", "13")
-                                      .Period("1991-04", "1995-04", "15")
-                                      .Period("1995-05", "2015-02", "1", "3")
-                                      .Build(),
-                                  D("2020-06-01"));
+    const T_CASE_REC rec = CaseBuilder()
+                               .Born("1955-04-01")
+                               .Period("1975-03", "1985-03", "4", "2")
+                               .Period("1985-04", "1991-03", "13")
+                               .Period("1991-04", "1995-04", "15")
+                               .Period("1995-05", "2015-02", "1", "3")
+                               .Build();
+    const Qualification q = Check(rec, D("2020-06-01"));
     EXPECT_EQ(q.AvailableMonths, 58);
     EXPECT_EQ(q.NationalShortage, 58);
     ASSERT_EQ(q.lines.size(), 2u);
     EXPECT_NE(q.lines[1].find("となります。\r\nただし、現在65歳を超えているため、"),
               std::string::npos);
+    // In March 2020 (his age-65 month) he is still 64 until his birthday on 1 April.
+    const Qualification march = Check(rec, D("2020-03-15"));
+    EXPECT_EQ(march.AvailableMonths, 61);
+    ASSERT_EQ(march.lines.size(), 2u);
+    EXPECT_EQ(march.lines[1].find("ただし"), std::string::npos);
 }
 
 TEST(QualificationTest, ReturningALumpSumIsOfferedOnlyWhenOneWasReceived) {
