@@ -18,6 +18,7 @@ constexpr Date kEarlyRateFirstBirth{1941, 4, 2};    // early rates are defined f
 constexpr Date kDeferredRateFirst65th{2001, 4, 2};  // deferred rates: a 65th birthday from this day
 constexpr Date kKoseiDeferralFirst65th{2007, 4, 1};  // the employees' pension is deferred too
 constexpr int kAgeLimit = 70;
+constexpr int kEarliestEarlyAge = 60;
 
 std::string Yen9(double v) {
     return FormatAmount(v, 9) + "円";
@@ -133,9 +134,7 @@ private:
     // ---- Early receipt ----
 
     void Early(BenefitSeries& s, EarlyMethod method, int arrangement, double& share) {
-        const bool partial =
-            arrangement == 1 || (arrangement == 3 && method == EarlyMethod::Partial);
-        if (partial) {
+        if (method == EarlyMethod::Partial) {
             PartialEarly(s, arrangement, share);
             return;
         }
@@ -249,9 +248,10 @@ private:
         }
     }
 
+    // The share of the early months that fall before the start: never below 0 nor above 1.
     double ShareOf(int start) const {
         const int f = (start - A_) * 12 - M_ + 1;
-        return E_ > 0 ? static_cast<double>(f) / E_ : 0;
+        return E_ > 0 ? std::clamp(static_cast<double>(f) / E_, 0.0, 1.0) : 0;
     }
 
     // A partial pension from above 60 and nothing more: the share V of the partial pension that the
@@ -516,6 +516,26 @@ bool RefusedAfterFullStart(const PensionResult& p, const T_CASE_REC& rec, int ag
            (!male && born1958);
 }
 
+// The partial method is always used in the first arrangement and, when chosen, in the third;
+// the others take the whole basic pension early.
+EarlyMethod MethodUsed(int arrangement, EarlyMethod chosen) {
+    if (arrangement == 1) {
+        return EarlyMethod::Partial;
+    }
+    return arrangement == 3 ? chosen : EarlyMethod::Whole;
+}
+
+// With the partial method a start at or after a full special-benefit start moves back to the
+// year before it (to 60 when that start is 60).
+int MovedBackAge(const PensionResult& p, int age) {
+    for (int full : {p.KoseiFullStart, p.KyosaiFullStart}) {
+        if (full > 0 && age >= full) {
+            return full == kEarliestEarlyAge ? kEarliestEarlyAge : full - 1;
+        }
+    }
+    return age;
+}
+
 }  // namespace
 
 int MonthsEarly(int age, int month) {
@@ -584,6 +604,7 @@ int EarlyArrangement(const PensionResult& p) {
 ReceiptSimulation SimulateReceipt(const BenefitResults& r, const T_CASE_REC& rec,
                                   const ReceiptRequest& req) {
     ReceiptSimulation sim;
+    sim.requested = req;
     sim.used = req;
     const ReceiptAvailability a = AvailabilityOf(r, rec.person.BIRTH);
     const PensionResult& p = r.pension;
@@ -609,12 +630,10 @@ ReceiptSimulation SimulateReceipt(const BenefitResults& r, const T_CASE_REC& rec
             sim.refusal = kYearEndMonths;
             return sim;
         }
-        if (req.method == EarlyMethod::Partial) {
-            if (p.KoseiFullStart > 0 && req.age >= p.KoseiFullStart) {
-                sim.used.age = p.KoseiFullStart == 60 ? 60 : p.KoseiFullStart - 1;
-            } else if (p.KyosaiFullStart > 0 && req.age >= p.KyosaiFullStart) {
-                sim.used.age = p.KyosaiFullStart == 60 ? 60 : p.KyosaiFullStart - 1;
-            }
+        sim.arrangement = EarlyArrangement(p);
+        sim.used.method = MethodUsed(sim.arrangement, req.method);
+        if (sim.used.method == EarlyMethod::Partial) {
+            sim.used.age = MovedBackAge(p, req.age);
         }
     } else {
         if (!a.deferred) {
@@ -628,9 +647,8 @@ ReceiptSimulation SimulateReceipt(const BenefitResults& r, const T_CASE_REC& rec
         }
     }
     sim.rate = ReceiptRate(sim.used);
-    sim.arrangement = req.choice == Receipt::Early ? EarlyArrangement(p) : 0;
     Simulation build(r, rec, sim.used, sim.rate);
-    sim.series = build.Build(req.choice, req.method, sim.arrangement, sim.share);
+    sim.series = build.Build(req.choice, sim.used.method, sim.arrangement, sim.share);
     sim.simulated = true;
     return sim;
 }

@@ -40,8 +40,9 @@ int EarlyArrangement(const PensionResult& p);
 
 struct ReceiptSimulation {
     bool simulated = false;
-    std::string refusal;  // why the choice cannot be simulated
-    ReceiptRequest used;  // the request as computed (the partial method may move the age back)
+    std::string refusal;       // why the choice cannot be simulated
+    ReceiptRequest requested;  // the request as made
+    ReceiptRequest used;  // as computed: the method used, the age the partial method moves back
     double rate = 1;
     int arrangement = 0;
     double share = 0;  // V of partial early receipt, 0 otherwise

@@ -42,10 +42,14 @@ std::string Yen(double v) {
     return FormatAmount(v) + "円";
 }
 
+// Joins lines with "\r\n". Empty lines count as lines, so a note joined onto a text as
+// {"", "", note} follows an empty line.
 std::string Join(std::initializer_list<std::string> lines) {
     std::string text;
+    bool first = true;
     for (const std::string& line : lines) {
-        text += (text.empty() ? "" : "\r\n") + line;
+        text += (first ? "" : "\r\n") + line;
+        first = false;
     }
     return text;
 }

@@ -17,7 +17,9 @@ namespace {
 constexpr Date kNewHeikyuFrom{2003, 5, 1};    // 60th birthdays from this day: the current rules
 constexpr int kInsuredMonthsForBenefit = 60;  // employment-insured months the benefit needs
 constexpr int kBenefitOldestAge = 64;
+constexpr int kPensionAge = 65;  // the age of the pensions from 65
 constexpr int kLastColumnAge = 69;
+constexpr int kDefaultWageAt60 = 500000;  // the in-service page's default wage at 60
 
 std::string Yen12(double v) {
     return FormatAmount(v, 12) + "円";
@@ -25,6 +27,10 @@ std::string Yen12(double v) {
 
 bool PensionScheme(int scheme) {
     return scheme >= WorkScheme::Kosei && scheme <= WorkScheme::KyosaiAgri;
+}
+
+bool MutualAidScheme(int scheme) {
+    return scheme >= WorkScheme::KyosaiNational && scheme <= WorkScheme::KyosaiAgri;
 }
 
 // The association group of a mutual-aid scheme worked in.
@@ -112,6 +118,22 @@ double BonusShareBefore60(const T_CASE_REC& rec, double wageAt60) {
     return Truncate(kBonusMonths[setting] * wageAt60 / 12);
 }
 
+// The wage at 60 as entered. A stored 0 or 500,000 is the page's default: the remuneration of the
+// segment covering the month before 60, else 500,000.
+int EnteredWageAt60(const T_CASE_REC& rec) {
+    const int stored = rec.settings.ChinBef60;
+    if (stored != 0 && stored != kDefaultWageAt60) {
+        return stored;
+    }
+    const int before60 = rec.Derived().age60Month - 1;
+    for (const T_JNJR32_REC& e : rec.Remunerations()) {
+        if (e.KUBUN == RemunerationKind::Segment && e.sYMD <= before60 && before60 <= e.eYMD) {
+            return e.PRICE;
+        }
+    }
+    return kDefaultWageAt60;
+}
+
 struct WageAt60 {
     int amount = 0;
     std::string hint;
@@ -119,7 +141,7 @@ struct WageAt60 {
 
 WageAt60 BoundedWageAt60(const T_CASE_REC& rec, const WorkingRates& rates, const Date& sixtieth) {
     const T_JNJR980_REC& s = rec.settings;
-    WageAt60 w{static_cast<int>(Truncate(s.ChinBef60)), {}};
+    WageAt60 w{EnteredWageAt60(rec), {}};
     const bool shortTime = s.KoyoKeitai == 1;
     const int low = shortTime ? rates.GetsugakuKagen2 : rates.GetsugakuKagen;
     const int high = sixtieth < kNewHeikyuFrom ? rates.GetsugakuHigh : rates.GetsugakuHigh_New;
@@ -176,7 +198,7 @@ BenefitResults WithWorkAfter60(const BenefitResults& r, const T_JNJR980_REC& s, 
                                   capped, statutory::kKoseiRevaluation.back().rateCurrent);
         t.KoseiPost2003 += monthsWorked;
         t.Chukorei += monthsWorked;
-    } else if (PensionScheme(s.ZaiSyubetsu)) {
+    } else if (MutualAidScheme(s.ZaiSyubetsu)) {
         in.from65.kyPost = RecomputedPostAverage(in.from65.kyPost, RoundUp(t.KyosaiPost2003),
                                                  monthsWorked, s.Syoyo, capped,
                                                  statutory::kKyosaiRevaluation.back().rateCurrent);
@@ -202,6 +224,36 @@ BenefitResults WithWorkAfter60(const BenefitResults& r, const T_JNJR980_REC& s, 
     p.Shokuiki65Text = again.Shokuiki65Text;
     w.pensionInput = in;
     return w;
+}
+
+// The results whose association groups are those from 65: computed from the tally and the
+// from-65 averages of the work to 65 or later.
+BenefitResults WithGroupsFrom65(const BenefitResults& r) {
+    BenefitResults w = r;
+    PensionInput in = r.pensionInput;
+    in.before65 = in.from65;
+    w.pension.GroupAmounts = ComputePensions(r.check.tally, r.check.qualification, in).GroupAmounts;
+    return w;
+}
+
+BenefitSeries ChosenSeries(const BenefitResults& r, const T_CASE_REC& rec,
+                           const std::optional<ReceiptSimulation>& receipt) {
+    return receipt && receipt->simulated ? SimulateReceipt(r, rec, receipt->requested).series
+                                         : ScheduledSeries(r);
+}
+
+// The rows from 65 take the association groups' amounts of the series built with the groups
+// from 65; the rows before 65 keep those of the months before the work.
+void UseGroupsFrom65(BenefitSeries& s, const BenefitSeries& withGroupsFrom65) {
+    for (int age = kPensionAge; age <= kSeriesLastAge; ++age) {
+        T_ZEVIVE_REC* row = s.At(age);
+        const T_ZEVIVE_REC* from65 = withGroupsFrom65.At(age);
+        if (row != nullptr && from65 != nullptr) {
+            row->GroupPension = from65->GroupPension;
+            row->GroupPensionAfterStop = from65->GroupPensionAfterStop;
+            row->GroupShokuiki = from65->GroupShokuiki;
+        }
+    }
 }
 
 }  // namespace
@@ -276,11 +328,12 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
     result.salary = SalaryOf(s, dependants, rates);
     result.monthsWorked = (s.ToAge - s.FromAge) * 12 + s.ToMonth - s.FromMonth + 1;
 
-    const BenefitResults r =
-        result.works && s.ToAge >= 65 ? WithWorkAfter60(given, s, result.monthsWorked) : given;
-    const BenefitSeries chosen = receipt && receipt->simulated
-                                     ? SimulateReceipt(r, rec, receipt->used).series
-                                     : ScheduledSeries(r);
+    const bool workTo65 = result.works && s.ToAge >= kPensionAge;
+    const BenefitResults r = workTo65 ? WithWorkAfter60(given, s, result.monthsWorked) : given;
+    BenefitSeries chosen = ChosenSeries(r, rec, receipt);
+    if (workTo65 && MutualAidScheme(s.ZaiSyubetsu)) {
+        UseGroupsFrom65(chosen, ChosenSeries(WithGroupsFrom65(r), rec, receipt));
+    }
     result.series = chosen;
     if (!result.works) {
         return result;
@@ -292,7 +345,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
     result.wageAt60Hint = wageAt60.hint;
     const int S = result.salary.standardRemuneration;
     const double wage = s.ChinAft60;
-    const double Ya = BonusShareBefore60(rec, s.ChinBef60);
+    const double Ya = BonusShareBefore60(rec, EnteredWageAt60(rec));
     const double Yb = Truncate(s.Syoyo * wage / 12);
     const bool special12 = p.SpecialCase == 1 || p.SpecialCase == 2;
     const bool benefitScheme =
@@ -322,7 +375,8 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
         double P = 0;
         if (s.ZaiSyubetsu == WorkScheme::Kosei && tally.KoseiMonths() > 0) {
             P = RoundTo100Yen(special12 ? row->KoseiBase : row->KoseiBase + row->KoseiFlat);
-        } else if (PensionScheme(s.ZaiSyubetsu) && GroupMonths(tally, GroupOf(s.ZaiSyubetsu)) > 0) {
+        } else if (MutualAidScheme(s.ZaiSyubetsu) &&
+                   GroupMonths(tally, GroupOf(s.ZaiSyubetsu)) > 0) {
             const size_t g = static_cast<size_t>(GroupOf(s.ZaiSyubetsu));
             P = RoundTo100Yen(special12 ? row->GroupPensionAfterStop[g] : row->GroupPension[g]);
         }
@@ -361,7 +415,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
             }
         }
         std::string others;
-        if (PensionScheme(s.ZaiSyubetsu) && s.ZaiSyubetsu != WorkScheme::Kosei) {
+        if (MutualAidScheme(s.ZaiSyubetsu)) {
             const double shokuiki = row->GroupShokuiki[static_cast<size_t>(GroupOf(s.ZaiSyubetsu))];
             if (shokuiki > 0) {
                 others += "\r\n在職中のため職域加算額 " + FormatAmount(shokuiki) + "円（月額 " +
@@ -424,7 +478,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
                               {"高年齢給付　", row->KoyoBenefit},
                               {"在老停止額▲", row->Stop}});
     }
-    if (PensionScheme(s.ZaiSyubetsu) && s.ZaiSyubetsu != WorkScheme::Kosei) {
+    if (MutualAidScheme(s.ZaiSyubetsu)) {
         const int own = GroupOf(s.ZaiSyubetsu);
         bool other = false;
         for (int g = 0; g < 3; ++g) {

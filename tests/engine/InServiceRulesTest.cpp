@@ -71,12 +71,48 @@ TEST(InServiceRulesTest, ConcurrentReceiptStop) {
     EXPECT_EQ(HeikyuStopText(400000, 300000, 50000), "");
     EXPECT_EQ(HeikyuStop(400000, 0, 0), 0);
     EXPECT_EQ(HeikyuStopOld(400000, 200000, 50000), 20000);
-    EXPECT_GT(HeikyuStopOld(400000, 300000, 50000), 0);
+    // 64 % to 85 %: o = (340,000 − 300,000) × 20,000 / 84,000 = 9,523.8 → 9,524; rate
+    // (340,000 − 309,524) / 300,000 × 10 / 25 = 4.0634 %; 300,000 × 4.0634 % = 12,190.2.
+    EXPECT_EQ(HeikyuStopOld(400000, 300000, 50000), 12190);
 
     const LimitedStop limited = LimitHeikyuStop(20000, 350000, 50000, WorkingRates{});
     EXPECT_EQ(limited.stop, 14254);  // (385,635 − 350,000) × 10 / 25
     EXPECT_TRUE(Contains(limited.text, "〔（385,635円－350,000円）×10／25 = 14,254円〕が、"));
     EXPECT_EQ(LimitHeikyuStop(12000, 200000, 10000, WorkingRates{}).stop, 10000);
+}
+
+TEST(InServiceRulesTest, EveryNoteFollowsAnEmptyLine) {
+    WorkingRates tight;
+    tight.KounenreiGendo_New = 200000 + 1863;
+    struct Case {
+        const char* name;
+        std::string text;
+        std::string lineBefore, note;
+    };
+    const Case cases[] = {
+        // (470,000 + 100,000 − 280,000) / 2 + 30,000 = 175,000 a month stops 1,200,000 a year.
+        {"stop before 65", InServiceUnder65Text(500000, 1200000), " 支給停止されます。",
+         " ◆しかし、算出された支給停止額 175,000円が、基本年金月額 100,000円を超えるので、"},
+        // (1,010,000 − 470,000) / 2 = 270,000 against 10,000 a month.
+        {"stop from 65", InServiceFrom65Text(1000000, 120000), " 支給停止されます。",
+         " ◆しかし、算出された支給停止額 10,000円が、基本月額 10,000円を超えるので、"},
+        // 330,000 × 15 % = 49,500; 379,500 is above 344,209.
+        {"benefit above the ceiling", KoyoBenefitText(600000, 330000, WorkingRates{}),
+         " 支給されます。",
+         " ◆しかし、【就労時(60歳以後)の賃金月額】と算出した高年齢雇用継続給付（ 49,500円）の合計額"
+         "が、"},
+        // Cut to 201,863 − 200,000 = 1,863, under the minimum of 1,864.
+        {"benefit under the minimum", KoyoBenefitText(400000, 200000, tight),
+         "〔201,863円－200,000円 = 1,863円〕",
+         " ◆しかし、算出した高年齢雇用継続給付（ 1,863円）が、"},
+        // 200,000 × 6 % = 12,000 against an in-service pension of 10,000.
+        {"concurrent stop above the pension", HeikyuStopText(400000, 200000, 10000),
+         " 支給停止されます。", " ◆しかし、算出した併給による支給停止額 12,000円が、"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_TRUE(Contains(c.text, c.lineBefore + "\r\n\r\n" + c.note + "\r\n")) << c.text;
+    }
 }
 
 TEST(InServiceRulesTest, StandardGrades) {

@@ -2,8 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include "core/Rounding.h"
-
 #include "tests/support/CaseBuilder.h"
 
 namespace vernoa {
@@ -47,6 +45,10 @@ TEST(SeriesTest, TheFirstAgeIsRaisedToTheRetirementAndTodaysAge) {
 }
 
 TEST(SeriesTest, PartialSpecialAndFrom65Rows) {
+    // Cohort 16, 480 months before 2003/4, married to a wife three years younger:
+    // earnings-related part 480 × 300,000 × 0.007657 × 0.988 = 1,089,376.7 → 1,089,377;
+    // flat-rate part 1,676 × 1.170 × 444 × 0.981 = 854,106; transitional addition
+    // 854,106 − 788,900 = 65,206; supplement 227,000 for the wife + 100,600 special addition.
     T_CASE_REC rec = Salaried("1941-06-10", "1961-06", "2001-05");
     rec.person.HAIGUSYA = true;
     rec.person.HAI_BIRTH = D("1944-06-10");
@@ -54,22 +56,24 @@ TEST(SeriesTest, PartialSpecialAndFrom65Rows) {
     const BenefitResults r = Compute(rec, "1999-10-01");
     const BenefitSeries s = ScheduledSeries(r);
     const T_ZEVIVE_REC& at60 = *s.At(60);
-    EXPECT_EQ(at60.Kosei, RoundTo100Yen(r.pension.KoseiPartial));
-    EXPECT_EQ(at60.KoseiDetail, "報酬比例部分" + FormatAmount(at60.Kosei, 12) + "円");
+    EXPECT_EQ(at60.Kosei, 1089400);
+    EXPECT_EQ(at60.KoseiDetail, "報酬比例部分   1,089,400円");
     EXPECT_EQ(at60.FamilyFlags, 0);
     const T_ZEVIVE_REC& at61 = *s.At(61);
     EXPECT_EQ(at61.KoseiKakyu, 227000 + 100600);  // the wife and the special addition
     EXPECT_EQ(at61.FamilyFlags, kFamilySpouse);
-    EXPECT_EQ(at61.Kosei, RoundTo100Yen(r.pension.KoseiTeigaku + r.pension.KoseiHirei + 327600));
+    EXPECT_EQ(at61.Kosei, 2271100);  // 854,106 + 1,089,377 + 327,600 = 2,271,083
     EXPECT_EQ(at61.KoseiDetail.substr(0, std::string("定額部分　　").size()), "定額部分　　");
     const T_ZEVIVE_REC& at65 = *s.At(65);
-    EXPECT_EQ(at65.Kiso, r.basic.BasicPension);
-    EXPECT_EQ(at65.KoseiBase, RoundTo100Yen(r.pension.KoseiOldAge + r.pension.KoseiKeika));
+    EXPECT_EQ(at65.Kiso, 788900);
+    EXPECT_EQ(at65.KoseiBase, 1154600);  // 1,089,377 + 65,206 = 1,154,583
     EXPECT_EQ(at65.KoseiKakyu, 327600);  // the wife is 62
     EXPECT_EQ(s.At(68)->KoseiKakyu, 0);  // she is 65
-    EXPECT_EQ(at65.PensionTotal, at65.Kiso + at65.Kosei + at65.Kyosai);
-    EXPECT_EQ(at65.PensionMonthly, RoundHalfAwayFromZero(at65.PensionTotal / 12));
-    EXPECT_EQ(s.At(85)->PensionCumulative, s.At(84)->PensionCumulative + s.At(85)->PensionTotal);
+    EXPECT_EQ(at65.Kosei, 1482200);      // 1,154,583 + 327,600
+    EXPECT_EQ(at65.PensionTotal, 2271100);
+    EXPECT_EQ(at65.PensionMonthly, 189258);  // 2,271,100 / 12 = 189,258.3
+    // 1,089,400 at 60, 2,271,100 from 61 to 67, 788,900 + 1,154,600 from 68 to 85.
+    EXPECT_EQ(s.At(85)->PensionCumulative, 51970100);
 }
 
 TEST(SeriesTest, TheSupplementEndsWhenTheSpousesOwnPensionStarts) {
@@ -80,8 +84,8 @@ TEST(SeriesTest, TheSupplementEndsWhenTheSpousesOwnPensionStarts) {
     rec.partner.KAKYUAGE = 60;  // her own pension starts at 60: at his 63
     rec.RecomputeDerived();
     const BenefitSeries s = ScheduledSeries(Compute(rec, "1999-10-01"));
-    EXPECT_GT(s.At(61)->KoseiKakyu, 0);
-    EXPECT_GT(s.At(62)->KoseiKakyu, 0);
+    EXPECT_EQ(s.At(61)->KoseiKakyu, 327600);
+    EXPECT_EQ(s.At(62)->KoseiKakyu, 327600);
     EXPECT_EQ(s.At(63)->KoseiKakyu, 0);
     EXPECT_EQ(s.At(64)->KoseiKakyu, 0);
     EXPECT_EQ(s.At(63)->FamilyFlags, 0);
@@ -97,7 +101,7 @@ TEST(SeriesTest, TheMonthlyTableRunsFrom70To141Point3Percent) {
     EXPECT_EQ(table.front().monthly, 46016);
     EXPECT_EQ(table[59].age, 64);
     EXPECT_EQ(table[59].month, 12);
-    EXPECT_EQ(table[59].annual, RoundTo100Yen(788900 * 0.995));
+    EXPECT_EQ(table[59].annual, 785000);  // 788,900 × 99.5 % = 784,955.5
     EXPECT_EQ(table[60].annual, 788900);
     EXPECT_EQ(table.back().age, 69);
     EXPECT_EQ(table.back().annual, 1114700);  // 141.3 %
