@@ -328,8 +328,10 @@ private:
     }
 
     void Groups() {
-        const double months[3] = {t_.KyosaiNational + t_.KyosaiLocal, t_.KyosaiPrivate,
-                                  t_.KyosaiAgri};
+        // Like the mutual-aid months, the groups leave out what the pre-1961 rule took out.
+        const double months[3] = {
+            t_.KyosaiNational + t_.KyosaiLocal - t_.KyosaiNationalPre1961 - t_.KyosaiLocalPre1961,
+            t_.KyosaiPrivate - t_.KyosaiPrivatePre1961, t_.KyosaiAgri - t_.KyosaiAgriPre1961};
         const double post[3] = {t_.KyosaiNationalPost2003 + t_.KyosaiLocalPost2003,
                                 t_.KyosaiPrivatePost2003, t_.KyosaiAgriPost2003};
         // The groups share the mutual-aid flat-rate months, in group order.

@@ -32,6 +32,34 @@ int StartClass(int firstMonth) {
     return std::min(YearOfMonthNumber(firstMonth) - kStartClassFirstYear + 1, kStartClassLast);
 }
 
+// An association's slots: its mutual-aid months before and from 2003/4 and its months the
+// pre-1961 rule may take out.
+struct AssociationSlots {
+    int scheme;
+    double PeriodTally::*pre2003;
+    double PeriodTally::*post2003;
+    double PeriodTally::*pre1961;
+};
+constexpr AssociationSlots kAssociations[] = {
+    {Scheme::KyosaiNational, &PeriodTally::KyosaiNational, &PeriodTally::KyosaiNationalPost2003,
+     &PeriodTally::KyosaiNationalPre1961},
+    {Scheme::KyosaiLocal, &PeriodTally::KyosaiLocal, &PeriodTally::KyosaiLocalPost2003,
+     &PeriodTally::KyosaiLocalPre1961},
+    {Scheme::KyosaiPrivate, &PeriodTally::KyosaiPrivate, &PeriodTally::KyosaiPrivatePost2003,
+     &PeriodTally::KyosaiPrivatePre1961},
+    {Scheme::KyosaiAgri, &PeriodTally::KyosaiAgri, &PeriodTally::KyosaiAgriPost2003,
+     &PeriodTally::KyosaiAgriPre1961},
+};
+
+const AssociationSlots& AssociationOf(int scheme) {
+    for (const AssociationSlots& a : kAssociations) {
+        if (a.scheme == scheme) {
+            return a;
+        }
+    }
+    return kAssociations[std::size(kAssociations) - 1];
+}
+
 class TallyWalk {
 public:
     TallyWalk(const TallyInput& in)
@@ -300,6 +328,7 @@ private:
         const int ecut = CutAtSixty(s, e);
         const double before = t_.KyosaiPre2003;
         const double beforePost = t_.KyosaiPost2003;
+        const double beforePre1961 = t_.KyosaiPre1961;
         switch (cls) {
             case 1:
             case 2:
@@ -329,36 +358,12 @@ private:
         if (earlyMember && (cls == 1 || cls == 2) && ecut == cut_ && ecut >= age40_) {
             t_.Kyosai40 = Span(std::max(s, age40_), ecut);
         }
-        AssociationSlot(scheme) += t_.KyosaiPre2003 - before;
-        AssociationPostSlot(scheme) += t_.KyosaiPost2003 - beforePost;
+        const AssociationSlots& a = AssociationOf(scheme);
+        t_.*a.pre2003 += t_.KyosaiPre2003 - before;
+        t_.*a.post2003 += t_.KyosaiPost2003 - beforePost;
+        t_.*a.pre1961 += t_.KyosaiPre1961 - beforePre1961;
         t_.KyosaiStartClass = std::min(
             t_.KyosaiStartClass, std::min(StartClass(s), kStartClassLastThirdKindOrMutualAid));
-    }
-
-    double& AssociationSlot(int scheme) {
-        switch (scheme) {
-            case Scheme::KyosaiNational:
-                return t_.KyosaiNational;
-            case Scheme::KyosaiLocal:
-                return t_.KyosaiLocal;
-            case Scheme::KyosaiPrivate:
-                return t_.KyosaiPrivate;
-            default:
-                return t_.KyosaiAgri;
-        }
-    }
-
-    double& AssociationPostSlot(int scheme) {
-        switch (scheme) {
-            case Scheme::KyosaiNational:
-                return t_.KyosaiNationalPost2003;
-            case Scheme::KyosaiLocal:
-                return t_.KyosaiLocalPost2003;
-            case Scheme::KyosaiPrivate:
-                return t_.KyosaiPrivatePost2003;
-            default:
-                return t_.KyosaiAgriPost2003;
-        }
     }
 
     // Okinawa residents' unentered months up to 1970/3 count as exempted months.
@@ -374,6 +379,9 @@ private:
         t_.Kara -= t_.DattaiRemoved() + t_.Pre1961Removed();
         if (t_.KyosaiPre2003 >= kTwentyYears) {
             t_.KyosaiPre1961 = 0;
+            for (const AssociationSlots& a : kAssociations) {
+                t_.*a.pre1961 = 0;
+            }
         } else {
             t_.KyosaiPre2003 -= t_.KyosaiPre1961;
         }

@@ -4,6 +4,7 @@
 
 #include "engine/BasicPension.h"
 #include "engine/Cohort.h"
+#include "tests/support/CaseBuilder.h"
 
 namespace vernoa {
 namespace {
@@ -143,6 +144,56 @@ TEST(EmployeePensionTest, TransitionalAdditionToTheEarningsRelatedPart) {
         ComputePensions(Kosei(10), Qualification{}, Client(true, kLateBirth));
     EXPECT_EQ(small.KoseiKeika, 0);  // 16,442 − 16,435 = 7: below 10 yen
     EXPECT_FALSE(small.KoseiKeikaText.empty());
+}
+
+TEST(EmployeePensionTest, AssociationGroupsCountTheMutualAidMonthsThePensionCounts) {
+    // Born 1935/6 (cohort 10): current and earlier rates 8.351‰ and 8.79‰ (earnings), 0.523‰ and
+    // 0.55‰ (occupational, under 20 years), 1.036‰ and 1.09‰ (20 years); multiplier 1.413; start
+    // class 0. Months before 1961/4 count only when the mutual-aid months reach 240.
+    struct Case {
+        const char* name;
+        test::CaseBuilder periods;
+        double kyosaiHirei;
+        std::array<GroupAmount, 3> groups;  // national and local, private school, agricultural
+    };
+    const auto born = [] { return test::CaseBuilder().Born("1935-06-10").Male(); };
+    // 144 months: 300,000 × 0.008351 × 144 × 0.988 = 356,434.04 (earlier 320,050.90);
+    // 300,000 × 0.000523 × 144 × 0.988 = 22,322.48 (earlier 20,025.94);
+    // 1,676 × 1.413 × 144 × 0.981 = 334,539.71.
+    const GroupAmount months144{334540, 356434, 22322};
+    // 240 months: 300,000 × 0.008351 × 240 × 0.988 = 594,056.74 (earlier 533,418.16);
+    // 300,000 × 0.001036 × 240 × 0.988 = 73,696.90 (earlier 66,146.28);
+    // 1,676 × 1.413 × 240 × 0.981 = 557,566.18.
+    const GroupAmount months240{557566, 594057, 73697};
+    const std::vector<Case> cases{
+        {"48 months before 1961/4 only", born().Period("1956-04", "1960-03", "6"), 0, {}},
+        {"48 before 1961/4 and 144 later",
+         born().Period("1956-04", "1960-03", "6").Period("1970-04", "1982-03", "6"),
+         356434,
+         {months144, {}, {}}},
+        {"48 private-school months before 1961/4, 144 national later",
+         born().Period("1956-04", "1960-03", "8").Period("1970-04", "1982-03", "6"),
+         356434,
+         {months144, {}, {}}},
+        {"60 before 1961/4 and 180 later reach 240",
+         born().Period("1955-04", "1960-03", "9").Period("1970-04", "1985-03", "9"),
+         594057,
+         {GroupAmount{}, {}, months240}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const T_CASE_REC rec = c.periods.Build();
+        const PeriodTally t = TallyPeriods(TallyInput::Of(rec), 0);
+        const PensionResult r =
+            ComputePensions(t, Qualification{}, Client(true, rec.Derived().ageMonth));
+        EXPECT_EQ(r.KyosaiHirei, c.kyosaiHirei);
+        for (size_t g = 0; g < c.groups.size(); ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_EQ(r.GroupAmounts[g].Teigaku, c.groups[g].Teigaku);
+            EXPECT_EQ(r.GroupAmounts[g].Hirei, c.groups[g].Hirei);
+            EXPECT_EQ(r.GroupAmounts[g].Shokuiki, c.groups[g].Shokuiki);
+        }
+    }
 }
 
 SupplementInput Family(int ageMonth, int spouseAgeMonth) {
