@@ -146,27 +146,27 @@ private:
     void Nat1(int cls, int s, int e) {
         const double n = Span(s, e);
         switch (cls) {
-            case 1:
-            case 4:
+            case Nat1Class::Paid:
+            case Nat1Class::PaidFuka:
                 t_.Nat1Paid += n;
-                if (cls == 4) {
+                if (cls == Nat1Class::PaidFuka) {
                     t_.FukaMonths += n;
                 }
                 SetPaidFlags(e);
                 break;
-            case 2:
+            case Nat1Class::ExemptFull:
                 SplitAt2009(s, e, t_.ExemptFullPre2009, t_.ExemptFullPost2009);
                 break;
-            case 3:
+            case Nat1Class::Unpaid:
                 t_.Unpaid += n;
                 break;
-            case 5:
+            case Nat1Class::ExemptHalf:
                 SplitAt2009(s, e, t_.ExemptHalfPre2009, t_.ExemptHalfPost2009);
                 break;
-            case 6:
+            case Nat1Class::Exempt3Q:
                 SplitAt2009(s, e, t_.Exempt3QPre2009, t_.Exempt3QPost2009);
                 break;
-            case 7:
+            case Nat1Class::Exempt1Q:
                 SplitAt2009(s, e, t_.Exempt1QPre2009, t_.Exempt1QPost2009);
                 break;
             default:
@@ -193,7 +193,7 @@ private:
         const double n = Span(s, e);
         t_.Voluntary += n;
         SetPaidFlags(e);
-        if (cls == 2) {
+        if (cls == VoluntaryClass::PaidFuka) {
             t_.FukaMonths += n;
         }
     }
@@ -231,7 +231,7 @@ private:
 
     void Kosei(int scheme, int cls, int s, int e) {
         const int ecut = CutAtSixty(s, e);
-        if (scheme == Scheme::Kosei && cls == 2) {
+        if (scheme == Scheme::Kosei && cls == KoseiClass::WithdrawalAllowance) {
             if (e < kMonth1986_04) {
                 WithdrawnMonths(s, ecut);
             }
@@ -254,7 +254,8 @@ private:
 
     void ThirdKind(int scheme, int cls, int s, int e) {
         const int ecut = CutAtSixty(s, e);
-        if ((scheme == Scheme::KoseiMiner || scheme == Scheme::Mariner) && cls == 2) {
+        if ((scheme == Scheme::KoseiMiner && cls == KoseiClass::WithdrawalAllowance) ||
+            (scheme == Scheme::Mariner && cls == MarinerClass::WithdrawalAllowance)) {
             WithdrawnMonths(s, ecut);
         } else {
             KoseiCategory2(s, ecut);
@@ -286,11 +287,11 @@ private:
         if (scheme == Scheme::KoseiMiner) {
             t_.KoseiPre2003 +=
                 Span(std::max(s, kMonth1944_01), std::min(e, kMonth1945_08)) * kWarTimeWeightSmall;
-        } else if (scheme == Scheme::Mariner && cls == 4) {
+        } else if (scheme == Scheme::Mariner && cls == MarinerClass::WarTimePacific) {
             t_.KoseiPre2003 +=
                 Span(std::max(s, kMonth1941_12), std::min(e, kMonth1943_12)) * kWarTimeWeightSmall +
                 warTime * kWarTimeWeightPacific;
-        } else if (scheme == Scheme::Mariner && cls == 3) {
+        } else if (scheme == Scheme::Mariner && cls == MarinerClass::WarTimeJapanSea) {
             t_.KoseiPre2003 += warTime * kWarTimeWeightJapanSea;
         }
     }
@@ -329,19 +330,20 @@ private:
         const double before = t_.KyosaiPre2003;
         const double beforePost = t_.KyosaiPost2003;
         const double beforePre1961 = t_.KyosaiPre1961;
+        const bool member = cls == KyosaiClass::Member || cls == KyosaiClass::Police;
         switch (cls) {
-            case 1:
-            case 2:
+            case KyosaiClass::Member:
+            case KyosaiClass::Police:
                 KyosaiMembership(s, e, ecut, false);
                 break;
-            case 5:
+            case KyosaiClass::Mariner:
                 KyosaiMembership(s, e, ecut, true);
                 break;
-            case 3:
+            case KyosaiClass::LumpSumReceived:
                 t_.Kara += Span(std::max(s, age20_), ecut);
                 t_.KyosaiLumpSum += Span(s, e);
                 break;
-            case 4:
+            case KyosaiClass::WithdrawalLumpSum:
                 t_.Kara += Span(std::max(s, age20_), ecut);
                 break;
             default:
@@ -349,13 +351,13 @@ private:
         }
         t_.After1986 = t_.After1986 || e > kMonth1986_03;
         t_.After1961 = t_.After1961 || e > kMonth1961_03;
-        if (cls == 2) {
+        if (cls == KyosaiClass::Police) {
             t_.PoliceTotal += Span(s, e);
             t_.PolicePre1980 += Span(s, std::min(e, kMonth1979_12));
         }
         const bool earlyMember = (scheme == Scheme::KyosaiNational && s <= kMonth1981_06) ||
                                  (scheme == Scheme::KyosaiLocal && s <= kMonth1981_11);
-        if (earlyMember && (cls == 1 || cls == 2) && ecut == cut_ && ecut >= age40_) {
+        if (earlyMember && member && ecut == cut_ && ecut >= age40_) {
             t_.Kyosai40 = Span(std::max(s, age40_), ecut);
         }
         const AssociationSlots& a = AssociationOf(scheme);

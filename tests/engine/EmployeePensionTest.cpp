@@ -274,5 +274,34 @@ TEST(EmployeePensionTest, CoupleLinkAndScreenValues) {
     EXPECT_TRUE(r.SpecialPanelEnabled);
 }
 
+TEST(EmployeePensionTest, ThePanelsOfTheBenefitScreen) {
+    // A panel is inactive when no start age of its phase is 64 or below, or the client retires
+    // after 64.
+    struct Case {
+        const char* name;
+        int koseiPartial, kyosaiPartial, koseiFlat, kyosaiFlat, retirement;
+        bool partial, special;
+    };
+    const Case cases[] = {
+        {"partial from 60, flat rate from 61", 60, 0, 61, 65, 60, true, true},
+        {"the same, retiring at 65", 60, 0, 61, 65, 65, false, false},
+        {"no partial range, flat rate from 60", 0, 0, 60, 65, 60, false, true},
+        {"mutual-aid partial at 64, flat rate from 65", 0, 64, 65, 65, 60, true, false},
+        {"every start at 65", 0, 65, 65, 65, 60, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PensionResult r;
+        r.KoseiPartialStart = c.koseiPartial;
+        r.KyosaiPartialStart = c.kyosaiPartial;
+        r.KoseiFlatStart = c.koseiFlat;
+        r.KyosaiFlatStart = c.kyosaiFlat;
+        r.RetirementAge = c.retirement;
+        const PensionPanels panels = PanelsOf(r);
+        EXPECT_EQ(panels.PartialPanelEnabled, c.partial);
+        EXPECT_EQ(panels.SpecialPanelEnabled, c.special);
+    }
+}
+
 }  // namespace
 }  // namespace vernoa
