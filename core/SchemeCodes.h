@@ -28,6 +28,45 @@ inline constexpr int MarinerVoluntary = 17;
 inline constexpr int Gap = 20;  // 未入力期間
 }  // namespace Scheme
 
+// Payment classes (BIKOU) of period entries, per scheme, in the order PaymentClasses lists them.
+namespace Nat1Class {
+inline constexpr int Paid = 1;        // 納付済
+inline constexpr int ExemptFull = 2;  // 免除
+inline constexpr int Unpaid = 3;      // 未納
+inline constexpr int PaidFuka = 4;    // 納付済(付加有)
+inline constexpr int ExemptHalf = 5;  // １／２納付
+inline constexpr int Exempt3Q = 6;    // １／４納付
+inline constexpr int Exempt1Q = 7;    // ３／４納付
+}  // namespace Nat1Class
+
+namespace VoluntaryClass {
+inline constexpr int Paid = 1;      // 納付済
+inline constexpr int PaidFuka = 2;  // 納付済(付加有)
+}  // namespace VoluntaryClass
+
+// Schemes 4 and 5.
+namespace KoseiClass {
+inline constexpr int Member = 1;               // 脱退せず
+inline constexpr int WithdrawalAllowance = 2;  // 脱退手当金受領
+}  // namespace KoseiClass
+
+// Schemes 6 to 9.
+namespace KyosaiClass {
+inline constexpr int Member = 1;             // 脱退せず
+inline constexpr int Police = 2;             // 警察職員・衛視等
+inline constexpr int LumpSumReceived = 3;    // 退職一時金受領(合算対象に含む)
+inline constexpr int WithdrawalLumpSum = 4;  // 脱退一時金受領
+inline constexpr int Mariner = 5;            // 船員組合員
+}  // namespace KyosaiClass
+
+// Scheme 11.
+namespace MarinerClass {
+inline constexpr int Member = 1;               // 脱退せず
+inline constexpr int WithdrawalAllowance = 2;  // 脱退手当金受領
+inline constexpr int WarTimeJapanSea = 3;      // 戦時中(日本海・渤海)
+inline constexpr int WarTimePacific = 4;       // 戦時中(太平洋・インド洋)
+}  // namespace MarinerClass
+
 inline constexpr const char* kGapType = "20";
 // Payment class of a category-3 or dependent-spouse entry made from the spouse's employee periods.
 inline constexpr const char* kSpouseDerivedClass = "9";

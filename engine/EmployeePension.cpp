@@ -141,7 +141,7 @@ private:
         if (in_.male) {
             flat = Start(kStartFlatMen);
             r_.SpecialCase = LongTermOrDisabled(KoseiMonths());
-            if (r_.SpecialCase != 0) {
+            if (r_.SpecialCase != SpecialCaseCode::None) {
                 flat = Start(kStartHireiMen);
             }
         } else {
@@ -154,13 +154,13 @@ private:
             if (flat > 60) {
                 r_.SpecialCase = LongTermOrDisabled(KoseiMonths());
             }
-            if (r_.SpecialCase != 0) {
+            if (r_.SpecialCase != SpecialCaseCode::None) {
                 flat = Start(kStartHireiWomenLate);
             }
         }
         if (AtLeast(t_.Kind3Actual, kMineMonths)) {
             flat = std::min(flat, Start(kStartMine));
-            r_.SpecialCase += 3;
+            r_.SpecialCase = WithMinerCase(r_.SpecialCase);
         }
         flat = std::max(flat, in_.currentAge);
         r_.KoseiFlatStart = flat;
@@ -169,30 +169,54 @@ private:
                      : in_.ageMonth >= kPartialWomenFirst && in_.ageMonth <= kPartialWomenLast;
         if (partialBirth && flat > 60) {
             r_.KoseiPartialStart =
-                r_.SpecialCase != 0 ? 0
-                                    : std::max(Start(in_.male ? kStartHireiMen : kStartHireiWomen),
-                                               in_.retirementAge);
+                r_.SpecialCase != SpecialCaseCode::None
+                    ? 0
+                    : std::max(Start(in_.male ? kStartHireiMen : kStartHireiWomen),
+                               in_.retirementAge);
             r_.KoseiPartialEnd = flat - 1;
         }
         r_.KoseiFullStart = FullStart(flat);
     }
 
-    // The special case of a scheme's months: 2 for a long-term member, 1 for a disabled person;
-    // the disability is tested second, so it wins.
+    // The special case of a scheme's months: a long-term member or a disabled person; the
+    // disability is tested second, so it wins.
     int LongTermOrDisabled(double months) const {
         if (in_.disabled) {
-            return 1;
+            return SpecialCaseCode::Disabled;
         }
-        return AtLeast(months, kLongTermMonths) ? 2 : 0;
+        return AtLeast(months, kLongTermMonths) ? SpecialCaseCode::LongTerm : SpecialCaseCode::None;
     }
 
-    // A mutual-aid special case joins the one the employees' pension set: a miner stays a miner.
-    static int WithKyosaiCase(int current, int kyosai) {
-        if (kyosai == 1) {
-            return current >= 3 ? 4 : 1;
+    static bool IsMinerCase(int specialCase) {
+        return specialCase == SpecialCaseCode::Miner ||
+               specialCase == SpecialCaseCode::DisabledMiner ||
+               specialCase == SpecialCaseCode::LongTermMiner;
+    }
+
+    // The miner case joins the case the months or the disability set.
+    static int WithMinerCase(int current) {
+        switch (current) {
+            case SpecialCaseCode::Disabled:
+                return SpecialCaseCode::DisabledMiner;
+            case SpecialCaseCode::LongTerm:
+                return SpecialCaseCode::LongTermMiner;
+            default:
+                return SpecialCaseCode::Miner;
         }
-        if (kyosai == 2 && (current == 0 || current == 3)) {
-            return current + 2;
+    }
+
+    // A mutual-aid special case joins the one the employees' pension set: a miner stays a miner
+    // and a disability wins over a long membership.
+    static int WithKyosaiCase(int current, int kyosai) {
+        if (kyosai == SpecialCaseCode::Disabled) {
+            return IsMinerCase(current) ? SpecialCaseCode::DisabledMiner
+                                        : SpecialCaseCode::Disabled;
+        }
+        if (kyosai == SpecialCaseCode::LongTerm && current == SpecialCaseCode::None) {
+            return SpecialCaseCode::LongTerm;
+        }
+        if (kyosai == SpecialCaseCode::LongTerm && current == SpecialCaseCode::Miner) {
+            return SpecialCaseCode::LongTermMiner;
         }
         return current;
     }
@@ -212,16 +236,17 @@ private:
         if (in_.ageMonth >= kKyosaiLateStartFirstBirth) {
             flat = StartValue(kKyosaiLateStart, in_.ageMonth, kStartAgeNone);
         }
-        const int special = flat > 60 ? LongTermOrDisabled(KyosaiMonths()) : 0;
-        if (special != 0) {
+        const int special = flat > 60 ? LongTermOrDisabled(KyosaiMonths()) : SpecialCaseCode::None;
+        if (special != SpecialCaseCode::None) {
             flat = Start(kStartHireiMen);
             r_.SpecialCase = WithKyosaiCase(r_.SpecialCase, special);
         }
         flat = std::max(flat, in_.currentAge);
         r_.KyosaiFlatStart = flat;
         if (in_.ageMonth >= kPartialMenFirst && in_.ageMonth <= kPartialMenLast && flat > 60) {
-            r_.KyosaiPartialStart =
-                r_.SpecialCase != 0 ? 0 : std::max(Start(kStartHireiMen), in_.retirementAge);
+            r_.KyosaiPartialStart = r_.SpecialCase != SpecialCaseCode::None
+                                        ? 0
+                                        : std::max(Start(kStartHireiMen), in_.retirementAge);
             r_.KyosaiPartialEnd = flat - 1;
         }
         r_.KyosaiFullStart = FullStart(flat);
@@ -328,13 +353,15 @@ private:
     }
 
     void Groups() {
-        const double months[3] = {t_.KyosaiNational + t_.KyosaiLocal, t_.KyosaiPrivate,
-                                  t_.KyosaiAgri};
+        // Like the mutual-aid months, the groups leave out what the pre-1961 rule took out.
+        const double months[3] = {
+            t_.KyosaiNational + t_.KyosaiLocal - t_.KyosaiNationalPre1961 - t_.KyosaiLocalPre1961,
+            t_.KyosaiPrivate - t_.KyosaiPrivatePre1961, t_.KyosaiAgri - t_.KyosaiAgriPre1961};
         const double post[3] = {t_.KyosaiNationalPost2003 + t_.KyosaiLocalPost2003,
                                 t_.KyosaiPrivatePost2003, t_.KyosaiAgriPost2003};
         // The groups share the mutual-aid flat-rate months, in group order.
         int flatLeft = kyosaiFlatMonths_;
-        for (size_t g = 0; g < 3; ++g) {
+        for (size_t g = 0; g < r_.GroupAmounts.size(); ++g) {
             if (HoldToFourDecimals(months[g] + post[g]) <= 0) {
                 continue;
             }
@@ -430,12 +457,9 @@ private:
             RoundTo100Yen(r_.KyosaiTeigaku + r_.KyosaiHirei + r_.KyosaiKakyu + r_.Shokuiki);
         const int fullStart = LowestNonZero({r_.KoseiFullStart, r_.KyosaiFullStart});
         r_.SpecialPeriodText = std::to_string(fullStart) + "歳から64歳まで";
-        const auto above64 = [](int start) { return start == 0 || start > 64; };
-        r_.PartialPanelEnabled =
-            !(above64(r_.KoseiPartialStart) && above64(r_.KyosaiPartialStart)) &&
-            in_.retirementAge <= 64;
-        r_.SpecialPanelEnabled =
-            !(r_.KoseiFlatStart > 64 && r_.KyosaiFlatStart > 64) && in_.retirementAge <= 64;
+        const PensionPanels panels = PanelsOf(r_);
+        r_.PartialPanelEnabled = panels.PartialPanelEnabled;
+        r_.SpecialPanelEnabled = panels.SpecialPanelEnabled;
         const int first = LowestNonZero(
             {r_.KoseiPartialStart, r_.KyosaiPartialStart, r_.KoseiFullStart, r_.KyosaiFullStart});
         r_.FirstStartAge = first == 0 ? kStartAgeNone : std::min(first, kStartAgeNone);
@@ -473,6 +497,13 @@ PensionAverages PensionAverages::Of(const T_JNJR96_REC& a) {
 PensionResult ComputePensions(const PeriodTally& t, const Qualification& q,
                               const PensionInput& in) {
     return PensionCalculation(t, q, in).Run();
+}
+
+PensionPanels PanelsOf(const PensionResult& p) {
+    const auto above64 = [](int start) { return start == 0 || start > 64; };
+    const bool retiredBy64 = p.RetirementAge <= 64;
+    return {!(above64(p.KoseiPartialStart) && above64(p.KyosaiPartialStart)) && retiredBy64,
+            !(p.KoseiFlatStart > 64 && p.KyosaiFlatStart > 64) && retiredBy64};
 }
 
 }  // namespace vernoa

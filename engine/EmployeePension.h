@@ -19,7 +19,22 @@ struct PensionAverages {
     static PensionAverages Of(const T_JNJR96_REC& a);
 };
 
-enum AssociationGroup { NationalAndLocal = 0, PrivateSchool = 1, Agricultural = 2 };
+// The association groups of the mutual-aid pension, the index of GroupAmounts.
+enum AssociationGroup {
+    NationalAndLocal = 0,  // 国家公務員・地方公務員共済
+    PrivateSchool = 1,     // 私学共済
+    Agricultural = 2,      // 農林共済
+};
+
+// The special cases of the start ages, as PensionResult::SpecialCase holds them.
+namespace SpecialCaseCode {
+inline constexpr int None = 0;
+inline constexpr int Disabled = 1;       // 障害者の特例
+inline constexpr int LongTerm = 2;       // 長期加入者の特例
+inline constexpr int Miner = 3;          // 第3種被保険者の特例
+inline constexpr int DisabledMiner = 4;  // 障害者及び第3種被保険者の特例
+inline constexpr int LongTermMiner = 5;  // 長期加入者及び第3種被保険者の特例
+}  // namespace SpecialCaseCode
 
 struct GroupAmount {
     double Teigaku = 0;
@@ -29,8 +44,7 @@ struct GroupAmount {
 
 // The employees' and mutual-aid pensions: start ages, amounts and formula texts.
 struct PensionResult {
-    int SpecialCase =
-        0;  // 1 disabled, 2 long-term member, 3 miner, 4 disabled miner, 5 long-term miner
+    int SpecialCase = SpecialCaseCode::None;
     int KoseiFlatStart = 65;
     int KyosaiFlatStart = 65;
     int KoseiPartialStart = 0, KoseiPartialEnd = 0;
@@ -65,6 +79,7 @@ struct PensionResult {
     std::string PartialText, PartialMonthlyText, PartialPeriodText;
     double SpecialTotal = 0;
     std::string SpecialPeriodText;
+    // As PanelsOf gives them; the command-line tool's output lists them with the result.
     bool PartialPanelEnabled = false;
     bool SpecialPanelEnabled = false;
 
@@ -93,5 +108,14 @@ struct PensionInput {
 };
 
 PensionResult ComputePensions(const PeriodTally& t, const Qualification& q, const PensionInput& in);
+
+// What the benefit screen makes of a result: whether its partial-pension and special-benefit
+// panels are active. A panel is inactive when no start age of its phase is 64 or below, or the
+// client retires after 64.
+struct PensionPanels {
+    bool PartialPanelEnabled = false;
+    bool SpecialPanelEnabled = false;
+};
+PensionPanels PanelsOf(const PensionResult& p);
 
 }  // namespace vernoa

@@ -32,6 +32,34 @@ int StartClass(int firstMonth) {
     return std::min(YearOfMonthNumber(firstMonth) - kStartClassFirstYear + 1, kStartClassLast);
 }
 
+// An association's slots: its mutual-aid months before and from 2003/4 and its months the
+// pre-1961 rule may take out.
+struct AssociationSlots {
+    int scheme;
+    double PeriodTally::*pre2003;
+    double PeriodTally::*post2003;
+    double PeriodTally::*pre1961;
+};
+constexpr AssociationSlots kAssociations[] = {
+    {Scheme::KyosaiNational, &PeriodTally::KyosaiNational, &PeriodTally::KyosaiNationalPost2003,
+     &PeriodTally::KyosaiNationalPre1961},
+    {Scheme::KyosaiLocal, &PeriodTally::KyosaiLocal, &PeriodTally::KyosaiLocalPost2003,
+     &PeriodTally::KyosaiLocalPre1961},
+    {Scheme::KyosaiPrivate, &PeriodTally::KyosaiPrivate, &PeriodTally::KyosaiPrivatePost2003,
+     &PeriodTally::KyosaiPrivatePre1961},
+    {Scheme::KyosaiAgri, &PeriodTally::KyosaiAgri, &PeriodTally::KyosaiAgriPost2003,
+     &PeriodTally::KyosaiAgriPre1961},
+};
+
+const AssociationSlots& AssociationOf(int scheme) {
+    for (const AssociationSlots& a : kAssociations) {
+        if (a.scheme == scheme) {
+            return a;
+        }
+    }
+    return kAssociations[std::size(kAssociations) - 1];
+}
+
 class TallyWalk {
 public:
     TallyWalk(const TallyInput& in)
@@ -118,27 +146,27 @@ private:
     void Nat1(int cls, int s, int e) {
         const double n = Span(s, e);
         switch (cls) {
-            case 1:
-            case 4:
+            case Nat1Class::Paid:
+            case Nat1Class::PaidFuka:
                 t_.Nat1Paid += n;
-                if (cls == 4) {
+                if (cls == Nat1Class::PaidFuka) {
                     t_.FukaMonths += n;
                 }
                 SetPaidFlags(e);
                 break;
-            case 2:
+            case Nat1Class::ExemptFull:
                 SplitAt2009(s, e, t_.ExemptFullPre2009, t_.ExemptFullPost2009);
                 break;
-            case 3:
+            case Nat1Class::Unpaid:
                 t_.Unpaid += n;
                 break;
-            case 5:
+            case Nat1Class::ExemptHalf:
                 SplitAt2009(s, e, t_.ExemptHalfPre2009, t_.ExemptHalfPost2009);
                 break;
-            case 6:
+            case Nat1Class::Exempt3Q:
                 SplitAt2009(s, e, t_.Exempt3QPre2009, t_.Exempt3QPost2009);
                 break;
-            case 7:
+            case Nat1Class::Exempt1Q:
                 SplitAt2009(s, e, t_.Exempt1QPre2009, t_.Exempt1QPost2009);
                 break;
             default:
@@ -165,7 +193,7 @@ private:
         const double n = Span(s, e);
         t_.Voluntary += n;
         SetPaidFlags(e);
-        if (cls == 2) {
+        if (cls == VoluntaryClass::PaidFuka) {
             t_.FukaMonths += n;
         }
     }
@@ -203,7 +231,7 @@ private:
 
     void Kosei(int scheme, int cls, int s, int e) {
         const int ecut = CutAtSixty(s, e);
-        if (scheme == Scheme::Kosei && cls == 2) {
+        if (scheme == Scheme::Kosei && cls == KoseiClass::WithdrawalAllowance) {
             if (e < kMonth1986_04) {
                 WithdrawnMonths(s, ecut);
             }
@@ -226,7 +254,8 @@ private:
 
     void ThirdKind(int scheme, int cls, int s, int e) {
         const int ecut = CutAtSixty(s, e);
-        if ((scheme == Scheme::KoseiMiner || scheme == Scheme::Mariner) && cls == 2) {
+        if ((scheme == Scheme::KoseiMiner && cls == KoseiClass::WithdrawalAllowance) ||
+            (scheme == Scheme::Mariner && cls == MarinerClass::WithdrawalAllowance)) {
             WithdrawnMonths(s, ecut);
         } else {
             KoseiCategory2(s, ecut);
@@ -258,11 +287,11 @@ private:
         if (scheme == Scheme::KoseiMiner) {
             t_.KoseiPre2003 +=
                 Span(std::max(s, kMonth1944_01), std::min(e, kMonth1945_08)) * kWarTimeWeightSmall;
-        } else if (scheme == Scheme::Mariner && cls == 4) {
+        } else if (scheme == Scheme::Mariner && cls == MarinerClass::WarTimePacific) {
             t_.KoseiPre2003 +=
                 Span(std::max(s, kMonth1941_12), std::min(e, kMonth1943_12)) * kWarTimeWeightSmall +
                 warTime * kWarTimeWeightPacific;
-        } else if (scheme == Scheme::Mariner && cls == 3) {
+        } else if (scheme == Scheme::Mariner && cls == MarinerClass::WarTimeJapanSea) {
             t_.KoseiPre2003 += warTime * kWarTimeWeightJapanSea;
         }
     }
@@ -300,19 +329,21 @@ private:
         const int ecut = CutAtSixty(s, e);
         const double before = t_.KyosaiPre2003;
         const double beforePost = t_.KyosaiPost2003;
+        const double beforePre1961 = t_.KyosaiPre1961;
+        const bool member = cls == KyosaiClass::Member || cls == KyosaiClass::Police;
         switch (cls) {
-            case 1:
-            case 2:
+            case KyosaiClass::Member:
+            case KyosaiClass::Police:
                 KyosaiMembership(s, e, ecut, false);
                 break;
-            case 5:
+            case KyosaiClass::Mariner:
                 KyosaiMembership(s, e, ecut, true);
                 break;
-            case 3:
+            case KyosaiClass::LumpSumReceived:
                 t_.Kara += Span(std::max(s, age20_), ecut);
                 t_.KyosaiLumpSum += Span(s, e);
                 break;
-            case 4:
+            case KyosaiClass::WithdrawalLumpSum:
                 t_.Kara += Span(std::max(s, age20_), ecut);
                 break;
             default:
@@ -320,45 +351,21 @@ private:
         }
         t_.After1986 = t_.After1986 || e > kMonth1986_03;
         t_.After1961 = t_.After1961 || e > kMonth1961_03;
-        if (cls == 2) {
+        if (cls == KyosaiClass::Police) {
             t_.PoliceTotal += Span(s, e);
             t_.PolicePre1980 += Span(s, std::min(e, kMonth1979_12));
         }
         const bool earlyMember = (scheme == Scheme::KyosaiNational && s <= kMonth1981_06) ||
                                  (scheme == Scheme::KyosaiLocal && s <= kMonth1981_11);
-        if (earlyMember && (cls == 1 || cls == 2) && ecut == cut_ && ecut >= age40_) {
+        if (earlyMember && member && ecut == cut_ && ecut >= age40_) {
             t_.Kyosai40 = Span(std::max(s, age40_), ecut);
         }
-        AssociationSlot(scheme) += t_.KyosaiPre2003 - before;
-        AssociationPostSlot(scheme) += t_.KyosaiPost2003 - beforePost;
+        const AssociationSlots& a = AssociationOf(scheme);
+        t_.*a.pre2003 += t_.KyosaiPre2003 - before;
+        t_.*a.post2003 += t_.KyosaiPost2003 - beforePost;
+        t_.*a.pre1961 += t_.KyosaiPre1961 - beforePre1961;
         t_.KyosaiStartClass = std::min(
             t_.KyosaiStartClass, std::min(StartClass(s), kStartClassLastThirdKindOrMutualAid));
-    }
-
-    double& AssociationSlot(int scheme) {
-        switch (scheme) {
-            case Scheme::KyosaiNational:
-                return t_.KyosaiNational;
-            case Scheme::KyosaiLocal:
-                return t_.KyosaiLocal;
-            case Scheme::KyosaiPrivate:
-                return t_.KyosaiPrivate;
-            default:
-                return t_.KyosaiAgri;
-        }
-    }
-
-    double& AssociationPostSlot(int scheme) {
-        switch (scheme) {
-            case Scheme::KyosaiNational:
-                return t_.KyosaiNationalPost2003;
-            case Scheme::KyosaiLocal:
-                return t_.KyosaiLocalPost2003;
-            case Scheme::KyosaiPrivate:
-                return t_.KyosaiPrivatePost2003;
-            default:
-                return t_.KyosaiAgriPost2003;
-        }
     }
 
     // Okinawa residents' unentered months up to 1970/3 count as exempted months.
@@ -374,6 +381,9 @@ private:
         t_.Kara -= t_.DattaiRemoved() + t_.Pre1961Removed();
         if (t_.KyosaiPre2003 >= kTwentyYears) {
             t_.KyosaiPre1961 = 0;
+            for (const AssociationSlots& a : kAssociations) {
+                t_.*a.pre1961 = 0;
+            }
         } else {
             t_.KyosaiPre2003 -= t_.KyosaiPre1961;
         }

@@ -37,6 +37,12 @@ struct PeriodTally {
     double KyosaiLocalPost2003 = 0;
     double KyosaiPrivatePost2003 = 0;
     double KyosaiAgriPost2003 = 0;
+    // The months before 1961/4 that the pre-1961 rule took out of the mutual-aid months, per
+    // association (the association slots above still hold them); 0 from 240 mutual-aid months.
+    double KyosaiNationalPre1961 = 0;
+    double KyosaiLocalPre1961 = 0;
+    double KyosaiPrivatePre1961 = 0;
+    double KyosaiAgriPre1961 = 0;
     double Chukorei = 0;
     double ChukoreiVoluntary = 0;
     double Kind3From35 = 0;

@@ -4,6 +4,7 @@
 
 #include "engine/BasicPension.h"
 #include "engine/Cohort.h"
+#include "tests/support/CaseBuilder.h"
 
 namespace vernoa {
 namespace {
@@ -145,6 +146,56 @@ TEST(EmployeePensionTest, TransitionalAdditionToTheEarningsRelatedPart) {
     EXPECT_FALSE(small.KoseiKeikaText.empty());
 }
 
+TEST(EmployeePensionTest, AssociationGroupsCountTheMutualAidMonthsThePensionCounts) {
+    // Born 1935/6 (cohort 10): current and earlier rates 8.351‰ and 8.79‰ (earnings), 0.523‰ and
+    // 0.55‰ (occupational, under 20 years), 1.036‰ and 1.09‰ (20 years); multiplier 1.413; start
+    // class 0. Months before 1961/4 count only when the mutual-aid months reach 240.
+    struct Case {
+        const char* name;
+        test::CaseBuilder periods;
+        double kyosaiHirei;
+        std::array<GroupAmount, 3> groups;  // national and local, private school, agricultural
+    };
+    const auto born = [] { return test::CaseBuilder().Born("1935-06-10").Male(); };
+    // 144 months: 300,000 × 0.008351 × 144 × 0.988 = 356,434.04 (earlier 320,050.90);
+    // 300,000 × 0.000523 × 144 × 0.988 = 22,322.48 (earlier 20,025.94);
+    // 1,676 × 1.413 × 144 × 0.981 = 334,539.71.
+    const GroupAmount months144{334540, 356434, 22322};
+    // 240 months: 300,000 × 0.008351 × 240 × 0.988 = 594,056.74 (earlier 533,418.16);
+    // 300,000 × 0.001036 × 240 × 0.988 = 73,696.90 (earlier 66,146.28);
+    // 1,676 × 1.413 × 240 × 0.981 = 557,566.18.
+    const GroupAmount months240{557566, 594057, 73697};
+    const std::vector<Case> cases{
+        {"48 months before 1961/4 only", born().Period("1956-04", "1960-03", "6"), 0, {}},
+        {"48 before 1961/4 and 144 later",
+         born().Period("1956-04", "1960-03", "6").Period("1970-04", "1982-03", "6"),
+         356434,
+         {months144, {}, {}}},
+        {"48 private-school months before 1961/4, 144 national later",
+         born().Period("1956-04", "1960-03", "8").Period("1970-04", "1982-03", "6"),
+         356434,
+         {months144, {}, {}}},
+        {"60 before 1961/4 and 180 later reach 240",
+         born().Period("1955-04", "1960-03", "9").Period("1970-04", "1985-03", "9"),
+         594057,
+         {GroupAmount{}, {}, months240}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const T_CASE_REC rec = c.periods.Build();
+        const PeriodTally t = TallyPeriods(TallyInput::Of(rec), 0);
+        const PensionResult r =
+            ComputePensions(t, Qualification{}, Client(true, rec.Derived().ageMonth));
+        EXPECT_EQ(r.KyosaiHirei, c.kyosaiHirei);
+        for (size_t g = 0; g < c.groups.size(); ++g) {
+            SCOPED_TRACE(g);
+            EXPECT_EQ(r.GroupAmounts[g].Teigaku, c.groups[g].Teigaku);
+            EXPECT_EQ(r.GroupAmounts[g].Hirei, c.groups[g].Hirei);
+            EXPECT_EQ(r.GroupAmounts[g].Shokuiki, c.groups[g].Shokuiki);
+        }
+    }
+}
+
 SupplementInput Family(int ageMonth, int spouseAgeMonth) {
     SupplementInput f;
     f.ageMonth = ageMonth;
@@ -221,6 +272,35 @@ TEST(EmployeePensionTest, CoupleLinkAndScreenValues) {
     EXPECT_EQ(r.PartialMonthlyText, "（月額 90,783円）");
     EXPECT_TRUE(r.PartialPanelEnabled);
     EXPECT_TRUE(r.SpecialPanelEnabled);
+}
+
+TEST(EmployeePensionTest, ThePanelsOfTheBenefitScreen) {
+    // A panel is inactive when no start age of its phase is 64 or below, or the client retires
+    // after 64.
+    struct Case {
+        const char* name;
+        int koseiPartial, kyosaiPartial, koseiFlat, kyosaiFlat, retirement;
+        bool partial, special;
+    };
+    const Case cases[] = {
+        {"partial from 60, flat rate from 61", 60, 0, 61, 65, 60, true, true},
+        {"the same, retiring at 65", 60, 0, 61, 65, 65, false, false},
+        {"no partial range, flat rate from 60", 0, 0, 60, 65, 60, false, true},
+        {"mutual-aid partial at 64, flat rate from 65", 0, 64, 65, 65, 60, true, false},
+        {"every start at 65", 0, 65, 65, 65, 60, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        PensionResult r;
+        r.KoseiPartialStart = c.koseiPartial;
+        r.KyosaiPartialStart = c.kyosaiPartial;
+        r.KoseiFlatStart = c.koseiFlat;
+        r.KyosaiFlatStart = c.kyosaiFlat;
+        r.RetirementAge = c.retirement;
+        const PensionPanels panels = PanelsOf(r);
+        EXPECT_EQ(panels.PartialPanelEnabled, c.partial);
+        EXPECT_EQ(panels.SpecialPanelEnabled, c.special);
+    }
 }
 
 }  // namespace
