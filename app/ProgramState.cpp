@@ -16,24 +16,30 @@ std::optional<Date> FromText(const QString& text) {
 
 }  // namespace
 
-Date ResolveToday(const QStringList& arguments) {
+ResolvedToday ResolveToday(const QStringList& arguments) {
+    const auto refused = [](const QString& given) {
+        return ResolvedToday{std::nullopt, given +
+                                               " は日付として正しくありません。\r\n"
+                                               "YYYY-MM-DD の形で指定して下さい。"};
+    };
     for (int i = 0; i < arguments.size(); ++i) {
         const QString& arg = arguments[i];
-        std::optional<Date> day;
         if (arg.startsWith("--today=")) {
-            day = FromText(arg.mid(8));
-        } else if (arg == "--today" && i + 1 < arguments.size()) {
-            day = FromText(arguments[i + 1]);
+            const auto day = FromText(arg.mid(8));
+            return day ? ResolvedToday{day, {}} : refused(arg);
         }
-        if (day) {
-            return *day;
+        if (arg == "--today" && i + 1 < arguments.size()) {
+            const auto day = FromText(arguments[i + 1]);
+            return day ? ResolvedToday{day, {}} : refused(arg + " " + arguments[i + 1]);
         }
     }
-    if (const auto env = FromText(qEnvironmentVariable("VERNOA_TODAY"))) {
-        return *env;
+    const QString env = qEnvironmentVariable("VERNOA_TODAY");
+    if (!env.isEmpty()) {
+        const auto day = FromText(env);
+        return day ? ResolvedToday{day, {}} : refused("VERNOA_TODAY=" + env);
     }
     const QDate now = QDate::currentDate();
-    return {now.year(), now.month(), now.day()};
+    return {Date{now.year(), now.month(), now.day()}, {}};
 }
 
 void SetProgramToday(const Date& today) {

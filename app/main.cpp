@@ -17,6 +17,11 @@ using namespace vernoa;
 int main(int argc, char** argv) {
     Application app(argc, argv);
     ApplyJapaneseLook(app);
+    const ResolvedToday today = ResolveToday(app.arguments());
+    if (!today.date) {
+        Messages::Error(nullptr, today.refusal);
+        return 1;
+    }
 
     SingleInstance instance;
     switch (instance.Acquire()) {
@@ -30,7 +35,7 @@ int main(int argc, char** argv) {
             return 1;
     }
 
-    SetProgramToday(ResolveToday(app.arguments()));
+    SetProgramToday(*today.date);
     SettingsStore settings = SettingsStore::ForVersion(ProgramMajorVersion());
     SettingsStore shared = SettingsStore::Shared();
     shared.WriteText(setting::kConst, "NowVersion", ProgramVersion());

@@ -8,6 +8,7 @@
 #include "case/Sqlite.h"
 #include "case/TableDefs.h"
 #include "core/CaseFields.h"
+#include "core/Era.h"
 #include "core/Rounding.h"
 
 namespace vernoa {
@@ -118,6 +119,21 @@ std::optional<T_JNJR99_REC> FindPersonByKey(Connection& db, const std::string& k
         return std::nullopt;
     }
     return FindPerson(db, static_cast<int>(st.Int(0)));
+}
+
+// The pair (KANA, BIRTH) is the unique key of the person table: a second case with it is
+// refused before the database's own key violation, in words the adviser understands.
+void RefuseKeyOfAnotherCase(Connection& db, const T_JNJR99_REC& person) {
+    const auto holder = FindPersonByKey(db, person.KANA, person.BIRTH);
+    if (holder && holder->REC_NO != person.REC_NO) {
+        throw DbError(DbErrorClass::KeyViolation,
+                      "ﾌﾘｶﾞﾅ「" + person.KANA + "」、生年月日 " +
+                          FormatDate(person.BIRTH, "gggee\"年\"mm\"月\"dd\"日\"") +
+                          " のﾃﾞｰﾀは、すでに保存されています（ケース番号 " +
+                          std::to_string(holder->REC_NO) + "）。\r\n" +
+                          "ﾌﾘｶﾞﾅか生年月日を確かめて下さい。",
+                      0, PersonTable().name);
+    }
 }
 
 void Unlink(Connection& db, int recNo, const DateTime& now) {
@@ -314,6 +330,7 @@ SaveOutcome CaseStore::Save(T_CASE_REC& rec, const DateTime& now) {
     const int recNo = stored ? rec.person.REC_NO : NextNumber(db);
     const int spouseRecNo = ResolveSpouseNumber(db, rec, recNo);
     saved.person = StoredPerson(rec, recNo, spouseRecNo, created, now);
+    RefuseKeyOfAnotherCase(db, saved.person);
     InsertRecord(db, PersonLayout(), saved.person);
 
     const int linkedSpouse = saved.person.HAI_RECNO;
@@ -407,8 +424,12 @@ void CaseStore::Delete(int recNo, const DateTime& now) {
 }
 
 bool CaseStore::Exists(int recNo) {
+    return Person(recNo).has_value();
+}
+
+std::optional<T_JNJR99_REC> CaseStore::Person(int recNo) {
     Connection db(DataDatabasePath(folder_), Connection::Mode::OpenExisting);
-    return FindPerson(db, recNo).has_value();
+    return FindPerson(db, recNo);
 }
 
 int CaseStore::NextCaseNumber() {
@@ -431,7 +452,8 @@ std::vector<std::pair<int, CaseSummary>> CaseStore::Summaries(const std::vector<
                       "SELECT * FROM " + Quote(ContactTable().name) + " WHERE REC_NO = ? LIMIT 1");
     Statement organisation(
         db, "SELECT * FROM " + Quote(OrganisationTable().name) + " WHERE REC_NO = ? LIMIT 1");
-    Statement periods(db, "SELECT count(*) FROM " + Quote(PeriodTable().name) + " WHERE REC_NO = ?");
+    Statement periods(db,
+                      "SELECT count(*) FROM " + Quote(PeriodTable().name) + " WHERE REC_NO = ?");
     std::vector<std::pair<int, CaseSummary>> rows;
     for (int recNo : recNos) {
         for (Statement* st : {&person, &contact, &organisation, &periods}) {

@@ -37,6 +37,8 @@ public:
     explicit CaseStore(std::string folder, const VolumeInfo& volumes = SystemVolumes());
 
     // Writes the open case and its spouse case; the record takes the numbers and times given.
+    // A kana and birth date that another stored case holds are refused with a key violation
+    // whose message says so in words.
     SaveOutcome Save(T_CASE_REC& rec, const DateTime& now);
     // The stored case; an empty case carrying the number when its person row is gone.
     T_CASE_REC Restore(int recNo);
@@ -44,6 +46,8 @@ public:
     void Delete(int recNo, const DateTime& now);
 
     bool Exists(int recNo);
+    // The stored person row of a case, when there is one.
+    std::optional<T_JNJR99_REC> Person(int recNo);
     int NextCaseNumber();
     // HAI_RECNO of a stored case when above 0, else 0.
     int SpouseCaseNumber(int recNo);

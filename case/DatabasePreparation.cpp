@@ -1,5 +1,6 @@
 #include "case/DatabasePreparation.h"
 
+#include <algorithm>
 #include <filesystem>
 #include <functional>
 #include <map>
@@ -140,27 +141,22 @@ std::vector<Row> LabelLayoutRows() {
             row(8, "１頁印字行数", 0, 0, 6, 1, 99)};
 }
 
-// Creates a missing table with its first rows, in one transaction.
-void CreateIfMissing(Connection& db, const TableDef& def, const std::vector<Row>& rows = {}) {
-    if (db.TableExists(def.name)) {
-        return;
-    }
-    WriteTransaction tx(db);
+bool IndexMissing(Connection& db, const TableDef& def) {
+    return std::any_of(def.indexes.begin(), def.indexes.end(),
+                       [&db](const IndexDef& index) { return !db.IndexExists(index.name); });
+}
+
+void CreateWithRows(Connection& db, const TableDef& def, const std::vector<Row>& rows) {
     db.Exec(CreateTableSql(def, def.name));
     InsertRows(db, def, rows);
-    CreateIndexes(db, def);
-    tx.Commit();
 }
 
 // Brings a table to its current layout: a new table under the name with "b" appended takes
 // every old row, each column from the old column of the same name or from the expression the
-// caller gives for it; then it replaces the old table. One transaction: a failure leaves the
-// old table whole for the next start to try again.
+// caller gives for it; then it replaces the old table.
 void Rebuild(Connection& db, const TableDef& def,
-             const std::function<std::string(const ColumnDef&)>& missingColumn,
-             const std::function<void()>& afterCopy = {}) {
+             const std::function<std::string(const ColumnDef&)>& missingColumn) {
     const std::string temporary = def.name + "b";
-    WriteTransaction tx(db);
     db.Exec("DROP TABLE IF EXISTS " + Quote(temporary));
     db.Exec(CreateTableSql(def, temporary));
     std::string names;
@@ -172,66 +168,76 @@ void Rebuild(Connection& db, const TableDef& def,
     }
     db.Exec("INSERT INTO " + Quote(temporary) + " (" + names + ") SELECT " + sources + " FROM " +
             Quote(def.name));
-    if (afterCopy) {
-        afterCopy();
-    }
     db.Exec("DROP TABLE " + Quote(def.name));
     db.Exec("ALTER TABLE " + Quote(temporary) + " RENAME TO " + Quote(def.name));
-    CreateIndexes(db, def);
-    tx.Commit();
 }
 
-void PrepareSettingsTable(Connection& db) {
-    const TableDef& def = SettingsTable();
-    if (!db.TableExists(def.name)) {
-        CreateIfMissing(db, def);
-    } else if (!db.ColumnExists(def.name, "N81")) {
-        Rebuild(db, def, [](const ColumnDef& c) {
-            const bool series = c.name.size() == 3 && (c.name[0] == 'N' || c.name[0] == 'S');
-            return series || c.name == "BUBUN_AGE" || c.name == "TOKU_AGE" ? std::string("0")
-                                                                           : std::string("NULL");
-        });
-    }
+// One step of the preparation: whether the folder needs it, and what it does. The steps run
+// inside one write transaction and look again there, so a copy of the program preparing the
+// same folder at the same time has either done a step already or waits until it may.
+struct Step {
+    std::function<bool(Connection&)> needed;
+    std::function<void(Connection&)> apply;
+};
+
+// A table created with its first rows when missing; its indexes added when lost.
+Step Table(const TableDef& def, std::vector<Row> rows = {}) {
+    return {[&def](Connection& db) { return !db.TableExists(def.name) || IndexMissing(db, def); },
+            [&def, rows = std::move(rows)](Connection& db) {
+                if (!db.TableExists(def.name)) {
+                    CreateWithRows(db, def, rows);
+                }
+                CreateIndexes(db, def);
+            }};
 }
 
-void PreparePersonTable(Connection& db) {
-    const TableDef& def = PersonTable();
-    if (!db.TableExists(def.name)) {
-        CreateIfMissing(db, def);
-    } else if (!db.ColumnExists(def.name, "KyoseiKakyuNoFlg")) {
-        Rebuild(db, def, [](const ColumnDef& c) {
-            return c.name == "KyoseiKakyuNoFlg" ? std::string("0") : std::string("NULL");
-        });
-    }
-    // A lost index is added again; the rows stay.
-    CreateIndexes(db, def);
+// A table created when missing, rebuilt to the current layout when it lacks the column that
+// marks that layout, and given back its lost indexes.
+Step UpgradedTable(const TableDef& def, std::string markColumn,
+                   std::function<std::string(const ColumnDef&)> missingColumn) {
+    return {[&def, markColumn](Connection& db) {
+                return !db.TableExists(def.name) || !db.ColumnExists(def.name, markColumn) ||
+                       IndexMissing(db, def);
+            },
+            [&def, markColumn, missingColumn = std::move(missingColumn)](Connection& db) {
+                if (!db.TableExists(def.name)) {
+                    CreateWithRows(db, def, {});
+                } else if (!db.ColumnExists(def.name, markColumn)) {
+                    Rebuild(db, def, missingColumn);
+                }
+                CreateIndexes(db, def);
+            }};
 }
 
-void PrepareModelRaiseTable(Connection& db) {
+std::string SettingsColumnDefault(const ColumnDef& c) {
+    const bool series = c.name.size() == 3 && (c.name[0] == 'N' || c.name[0] == 'S');
+    return series || c.name == "BUBUN_AGE" || c.name == "TOKU_AGE" ? std::string("0")
+                                                                   : std::string("NULL");
+}
+
+std::string PersonColumnDefault(const ColumnDef& c) {
+    return c.name == "KyoseiKakyuNoFlg" ? std::string("0") : std::string("NULL");
+}
+
+// Older layouts of the model raise table name the forty factors "モデル" and the age.
+Step ModelRaiseUpgrade() {
     const TableDef& def = ModelRaiseTable();
-    if (!db.TableExists(def.name)) {
-        CreateIfMissing(db, def, ModelRaiseRows());
-    } else if (!db.ColumnExists(def.name, "MODEL20")) {
-        // Older layouts name the forty factors "モデル" and the age.
-        Rebuild(db, def, [&db, &def](const ColumnDef& c) {
-            const std::string age = c.name.substr(5);
-            const std::string older = "モデル" + age;
-            return db.ColumnExists(def.name, older) ? Quote(older) : age + ".0";
-        });
-    }
+    return {[&def](Connection& db) {
+                return db.TableExists(def.name) && !db.ColumnExists(def.name, "MODEL20");
+            },
+            [&def](Connection& db) {
+                Rebuild(db, def, [&db, &def](const ColumnDef& c) {
+                    const std::string age = c.name.substr(5);
+                    const std::string older = "モデル" + age;
+                    return db.ColumnExists(def.name, older) ? Quote(older) : age + ".0";
+                });
+            }};
 }
 
-void PrepareRatesTable(Connection& db) {
+// The rates table of the current layout; an older one gives up its seven rates to it.
+void UpgradeRatesTable(Connection& db) {
     const TableDef& def = RatesTable();
-    if (db.TableExists(def.name) && db.ColumnExists(def.name, "FILLER_201108")) {
-        return;
-    }
-    if (!db.TableExists(def.name)) {
-        CreateIfMissing(db, def, RatesRows());
-        return;
-    }
     const std::string temporary = def.name + "b";
-    WriteTransaction tx(db);
     db.Exec("DROP TABLE IF EXISTS " + Quote(temporary));
     db.Exec(CreateTableSql(def, temporary));
     InsertRows(db, TableDef{temporary, def.columns, {}}, RatesRows());
@@ -243,7 +249,45 @@ void PrepareRatesTable(Connection& db) {
     }
     db.Exec("DROP TABLE " + Quote(def.name));
     db.Exec("ALTER TABLE " + Quote(temporary) + " RENAME TO " + Quote(def.name));
-    tx.Commit();
+}
+
+Step RatesTableStep() {
+    const TableDef& def = RatesTable();
+    return {[&def](Connection& db) {
+                return !db.TableExists(def.name) || !db.ColumnExists(def.name, "FILLER_201108");
+            },
+            [&def](Connection& db) {
+                if (!db.TableExists(def.name)) {
+                    CreateWithRows(db, def, RatesRows());
+                } else {
+                    UpgradeRatesTable(db);
+                }
+            }};
+}
+
+std::vector<Step> PreparationSteps(bool localDrive) {
+    std::vector<Step> steps{
+        Table(ModelRaiseTable(), ModelRaiseRows()),
+        Table(LegacyTable05(), {{"0", "0.1", "0"}}),
+        Table(LegacyTable06(), RangeRows(20, 59, "0.0976")),
+        Table(LegacyTable07(), RangeRows(9, 45, "3.34")),
+        Table(AttributeTable1(), AttributeRows()),
+        Table(AttributeTable2()),
+        Table(PeriodTable()),
+        Table(RemunerationTable()),
+        Table(DependantTable()),
+        Table(AveragesTable()),
+        Table(OrganisationTable()),
+        Table(ContactTable()),
+        UpgradedTable(SettingsTable(), "N81", SettingsColumnDefault),
+        UpgradedTable(PersonTable(), "KyoseiKakyuNoFlg", PersonColumnDefault),
+        Table(LabelLayoutTable(), LabelLayoutRows()),
+    };
+    if (localDrive) {
+        steps.push_back(ModelRaiseUpgrade());
+        steps.push_back(RatesTableStep());
+    }
+    return steps;
 }
 
 MasterAttribute ReadAttribute(Connection& db, const TableDef& def) {
@@ -279,23 +323,16 @@ PreparedDatabase PrepareDatabase(const std::string& folder, bool localDrive) {
                       folder + ": " + ec.message());
     }
     Connection db(DataDatabasePath(folder), Connection::Mode::CreateIfMissing);
-    CreateIfMissing(db, ModelRaiseTable(), ModelRaiseRows());
-    CreateIfMissing(db, LegacyTable05(), {{"0", "0.1", "0"}});
-    CreateIfMissing(db, LegacyTable06(), RangeRows(20, 59, "0.0976"));
-    CreateIfMissing(db, LegacyTable07(), RangeRows(9, 45, "3.34"));
-    CreateIfMissing(db, AttributeTable1(), AttributeRows());
-    CreateIfMissing(db, AttributeTable2());
-    for (const TableDef* def : {&PeriodTable(), &RemunerationTable(), &DependantTable(),
-                                &AveragesTable(), &OrganisationTable(), &ContactTable()}) {
-        CreateIfMissing(db, *def);
-        CreateIndexes(db, *def);
-    }
-    PrepareSettingsTable(db);
-    PreparePersonTable(db);
-    CreateIfMissing(db, LabelLayoutTable(), LabelLayoutRows());
-    if (localDrive) {
-        PrepareModelRaiseTable(db);
-        PrepareRatesTable(db);
+    const std::vector<Step> steps = PreparationSteps(localDrive);
+    // A prepared folder is only read, so that one that cannot be written still opens.
+    if (std::any_of(steps.begin(), steps.end(), [&db](const Step& s) { return s.needed(db); })) {
+        WriteTransaction tx(db);
+        for (const Step& step : steps) {
+            if (step.needed(db)) {
+                step.apply(db);
+            }
+        }
+        tx.Commit();
     }
     return {db.TableExists(kQuestionTable), db.TableExists(kAddressBookTable)};
 }

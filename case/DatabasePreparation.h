@@ -17,8 +17,10 @@ struct PreparedDatabase {
 };
 
 // Creates the folder and every missing table with its first contents, and brings older table
-// layouts up to date, each rebuild in one transaction. The rates and model tables are created
-// or upgraded only in a folder on a local drive.
+// layouts up to date, all in one transaction that looks again at what is missing once it holds
+// the write lock: copies of the program preparing the same folder at once do each step once. A
+// folder that needs nothing is only read. The rates and model tables are created or upgraded
+// only in a folder on a local drive.
 PreparedDatabase PrepareDatabase(const std::string& folder, bool localDrive);
 
 // Rebuilds the indexes of every table of the program that the folder has, in one transaction:

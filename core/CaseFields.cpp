@@ -8,6 +8,11 @@ namespace {
 
 constexpr int kSmallIntMax = 32767;
 constexpr int kSmallIntMin = -32768;
+// The amount fields of the screens take 7 digits.
+constexpr int kLargestAmount = 9999999;
+// The wage fields of the in-service page refuse less than 20,000 yen and 9,999,000 yen or more.
+constexpr int kLowestWage = 20000;
+constexpr int kHighestWage = 9998999;
 
 template <class Rec>
 FieldSpec<Rec> Text(std::string name, int width, FieldRef (*ref)(Rec&), bool required = false,
@@ -26,6 +31,17 @@ template <class Rec>
 FieldSpec<Rec> Int(std::string name, FieldRef (*ref)(Rec&), int min = INT_MIN, int max = INT_MAX,
                    bool required = false, FieldRole role = FieldRole::Stored) {
     return {std::move(name), FieldType::Integer, 0, required, role, min, max, ref};
+}
+
+template <class Rec>
+FieldSpec<Rec> Amount(std::string name, FieldRef (*ref)(Rec&)) {
+    return Int<Rec>(std::move(name), ref, 0, kLargestAmount);
+}
+
+template <class Rec>
+FieldSpec<Rec> OrZero(FieldSpec<Rec> spec) {
+    spec.zeroKeepsDefault = true;
+    return spec;
 }
 
 template <class Rec>
@@ -72,14 +88,14 @@ TableLayout<T_JNJR980_REC> MakeSettingsLayout() {
     AppendSeries<&R::N>(f, "N", std::make_index_sequence<kSeriesAges>());
     const std::vector<FieldSpec<R>> middle{
         Int<R>("SyurouKbn", REF(R, SyurouKbn), 0, 1),
-        Int<R>("ChinBef60", REF(R, ChinBef60), 0),
+        OrZero(Int<R>("ChinBef60", REF(R, ChinBef60), kLowestWage, kHighestWage)),
         Int<R>("KoyoKeitai", REF(R, KoyoKeitai), 0, 1),
         Int<R>("FromAge", REF(R, FromAge), 60, 64),
         Int<R>("FromMonth", REF(R, FromMonth), 1, 12),
         Int<R>("ToAge", REF(R, ToAge), 60, 65),
         Int<R>("ToMonth", REF(R, ToMonth), 1, 12),
         Int<R>("ZaiSyubetsu", REF(R, ZaiSyubetsu), 0, 7),
-        Int<R>("ChinAft60", REF(R, ChinAft60), 0),
+        Int<R>("ChinAft60", REF(R, ChinAft60), kLowestWage, kHighestWage),
         Int<R>("Syoyo", REF(R, Syoyo), 0, 99),
         Int<R>("BUBUN_AGE", REF(R, BUBUN_AGE), 0, 200, false, result),
         Int<R>("TOKU_AGE", REF(R, TOKU_AGE), 0, 200, false, result),
@@ -161,30 +177,30 @@ const TableLayout<T_JNJR96_REC>& AveragesLayout() {
         "Jnjr96",
         {
             Int<R>("REC_NO", REF(R, REC_NO), 0, INT_MAX, true),
-            Int<R>("KO_HYO", REF(R, KO_HYO), 0),
-            Int<R>("KY_HYO", REF(R, KY_HYO), 0),
-            Int<R>("KO_HON_HYO", REF(R, KO_HON_HYO), 0),
-            Int<R>("KY_HON_HYO", REF(R, KY_HON_HYO), 0),
-            Int<R>("KO_MODEL", REF(R, KO_MODEL), 0),
-            Int<R>("KY_MODEL", REF(R, KY_MODEL), 0),
+            Amount<R>("KO_HYO", REF(R, KO_HYO)),
+            Amount<R>("KY_HYO", REF(R, KY_HYO)),
+            Amount<R>("KO_HON_HYO", REF(R, KO_HON_HYO)),
+            Amount<R>("KY_HON_HYO", REF(R, KY_HON_HYO)),
+            Amount<R>("KO_MODEL", REF(R, KO_MODEL)),
+            Amount<R>("KY_MODEL", REF(R, KY_MODEL)),
             Of<R>("KO_DAY", FieldType::Date, REF(R, KO_DAY)),
             Of<R>("KY_DAY", FieldType::Date, REF(R, KY_DAY)),
             Int<R>("KO_MODEL_TYPE", REF(R, KO_MODEL_TYPE), 0, 4),
             Int<R>("KY_MODEL_TYPE", REF(R, KY_MODEL_TYPE), 0, 4),
-            Int<R>("KO_HYO_OLD", REF(R, KO_HYO_OLD), 0),
-            Int<R>("KY_HYO_OLD", REF(R, KY_HYO_OLD), 0),
-            Int<R>("KO_HON_HYO_OLD", REF(R, KO_HON_HYO_OLD), 0),
-            Int<R>("KY_HON_HYO_OLD", REF(R, KY_HON_HYO_OLD), 0),
+            Amount<R>("KO_HYO_OLD", REF(R, KO_HYO_OLD)),
+            Amount<R>("KY_HYO_OLD", REF(R, KY_HYO_OLD)),
+            Amount<R>("KO_HON_HYO_OLD", REF(R, KO_HON_HYO_OLD)),
+            Amount<R>("KY_HON_HYO_OLD", REF(R, KY_HON_HYO_OLD)),
             Int<R>("KO_SYOUYO_TUKI", REF(R, KO_SYOUYO_TUKI), 0, 10),
             Int<R>("KY_SYOUYO_TUKI", REF(R, KY_SYOUYO_TUKI), 0, 10),
-            Int<R>("KO_HYO_SOU", REF(R, KO_HYO_SOU), 0),
-            Int<R>("KO_HYO_SOU_OLD", REF(R, KO_HYO_SOU_OLD), 0),
-            Int<R>("KO_HON_HYO_SOU", REF(R, KO_HON_HYO_SOU), 0),
-            Int<R>("KO_HON_HYO_SOU_OLD", REF(R, KO_HON_HYO_SOU_OLD), 0),
-            Int<R>("KY_HYO_SOU", REF(R, KY_HYO_SOU), 0),
-            Int<R>("KY_HYO_SOU_OLD", REF(R, KY_HYO_SOU_OLD), 0),
-            Int<R>("KY_HON_HYO_SOU", REF(R, KY_HON_HYO_SOU), 0),
-            Int<R>("KY_HON_HYO_SOU_OLD", REF(R, KY_HON_HYO_SOU_OLD), 0),
+            Amount<R>("KO_HYO_SOU", REF(R, KO_HYO_SOU)),
+            Amount<R>("KO_HYO_SOU_OLD", REF(R, KO_HYO_SOU_OLD)),
+            Amount<R>("KO_HON_HYO_SOU", REF(R, KO_HON_HYO_SOU)),
+            Amount<R>("KO_HON_HYO_SOU_OLD", REF(R, KO_HON_HYO_SOU_OLD)),
+            Amount<R>("KY_HYO_SOU", REF(R, KY_HYO_SOU)),
+            Amount<R>("KY_HYO_SOU_OLD", REF(R, KY_HYO_SOU_OLD)),
+            Amount<R>("KY_HON_HYO_SOU", REF(R, KY_HON_HYO_SOU)),
+            Amount<R>("KY_HON_HYO_SOU_OLD", REF(R, KY_HON_HYO_SOU_OLD)),
         }};
     return layout;
 }
@@ -211,7 +227,7 @@ const TableLayout<T_JNJR32_REC>& RemunerationLayout() {
                                            Month<R>("sYMD", REF(R, sYMD)),
                                            Month<R>("eYMD", REF(R, eYMD)),
                                            Month<R>("wYMD", REF(R, wYMD)),
-                                           Int<R>("PRICE", REF(R, PRICE), 0),
+                                           Amount<R>("PRICE", REF(R, PRICE)),
                                            Text<R>("TYPE", 2, REF(R, TYPE)),
                                            Text<R>("FILLER", 1, REF(R, FILLER)),
                                        }};

@@ -32,6 +32,7 @@ struct FieldSpec {
     int min = INT_MIN;  // accepted range of an integer field
     int max = INT_MAX;
     FieldRef (*ref)(Rec&) = nullptr;
+    bool zeroKeepsDefault = false;  // 0 is taken outside the range: it stands for the default
 
     FieldRef Of(Rec& rec) const { return ref(rec); }
     FieldRef Of(const Rec& rec) const { return ref(const_cast<Rec&>(rec)); }

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <nlohmann/json.hpp>
@@ -21,7 +22,7 @@ namespace {
 using Json = nlohmann::ordered_json;
 
 constexpr int kEarliestMonth = 316;  // April 1926
-constexpr int kLatestMonth = 32767;  // month numbers are stored as 16-bit integers
+constexpr Date kEarliestDate{1926, 4, 1};
 
 [[noreturn]] void Fail(const std::string& path, const std::string& problem) {
     throw CaseFileError(path + ": " + problem);
@@ -29,6 +30,10 @@ constexpr int kLatestMonth = 32767;  // month numbers are stored as 16-bit integ
 
 std::string Quoted(const std::string& text) {
     return "\"" + text + "\"";
+}
+
+std::string ListPath(const std::string& list, size_t index) {
+    return list + "[" + std::to_string(index) + "]";
 }
 
 // Which fields of a layout a block of the file takes.
@@ -76,16 +81,17 @@ std::string ReadText(const Json& v, const std::string& path, int width) {
     return text;
 }
 
-int ReadInteger(const Json& v, const std::string& path, int min, int max) {
+int ReadInteger(const Json& v, const std::string& path, int min, int max,
+                bool zeroKeepsDefault = false) {
     if (!v.is_number_integer()) {
         Fail(path, "must be a whole number");
     }
     const auto value = v.is_number_unsigned() ? static_cast<long long>(std::min<unsigned long long>(
                                                     v.get<unsigned long long>(), 1ULL << 40))
                                               : v.get<long long>();
-    if (value < min || value > max) {
+    if ((value < min || value > max) && !(zeroKeepsDefault && value == 0)) {
         Fail(path, std::to_string(value) + " is outside " + std::to_string(min) + " to " +
-                       std::to_string(max));
+                       std::to_string(max) + (zeroKeepsDefault ? " (0 keeps the default)" : ""));
     }
     return static_cast<int>(value);
 }
@@ -120,8 +126,9 @@ int ReadMonth(const Json& v, const std::string& path) {
     if (!m) {
         Fail(path, "must be a month written YYYY-MM");
     }
-    if (*m > kLatestMonth) {
-        Fail(path, v.get<std::string>() + " is after " + MonthText(kLatestMonth) + ", the last month a case holds");
+    if (*m > kLatestCaseMonth) {
+        Fail(path, v.get<std::string>() + " is after " + MonthText(kLatestCaseMonth) +
+                       ", the last month the revaluation tables cover");
     }
     if (*m < kEarliestMonth) {
         Fail(path, v.get<std::string>() +
@@ -142,7 +149,7 @@ void ReadField(const FieldSpec<Rec>& spec, const Json& v, Rec& rec, const std::s
                 ReadInteger(v, path, std::max(spec.min, -32768), std::min(spec.max, 32767));
             break;
         case FieldType::Integer:
-            *std::get<int*>(ref) = ReadInteger(v, path, spec.min, spec.max);
+            *std::get<int*>(ref) = ReadInteger(v, path, spec.min, spec.max, spec.zeroKeepsDefault);
             break;
         case FieldType::Float:
             if (!v.is_number()) {
@@ -207,7 +214,7 @@ int ReadScheme(const std::string& type, const std::string& path) {
 std::vector<T_JNJR03_REC> ReadPeriods(const Json& list) {
     std::vector<std::pair<T_JNJR03_REC, std::string>> read;
     for (size_t i = 0; i < RequireArray(list, "periods").size(); ++i) {
-        const std::string path = "periods[" + std::to_string(i) + "]";
+        const std::string path = ListPath("periods", i);
         T_JNJR03_REC p;
         ReadBlock(list[i], path, PeriodLayout(), StoredExcept<T_JNJR03_REC>({}), p);
         RequireKeys(list[i], path, {"sYMD", "eYMD", "TYPE"});
@@ -248,7 +255,7 @@ std::vector<T_JNJR32_REC> ReadRemunerations(const Json& list) {
     std::vector<T_JNJR32_REC> entries;
     std::set<std::pair<int, int>> keys;
     for (size_t i = 0; i < RequireArray(list, "remunerations").size(); ++i) {
-        const std::string path = "remunerations[" + std::to_string(i) + "]";
+        const std::string path = ListPath("remunerations", i);
         T_JNJR32_REC r;
         ReadBlock(list[i], path, RemunerationLayout(), StoredExcept<T_JNJR32_REC>({}), r);
         RequireKeys(list[i], path, {"sYMD", "eYMD", "TYPE", "PRICE"});
@@ -284,7 +291,7 @@ std::vector<T_JNJR95_REC> ReadDependants(const Json& list) {
     }
     std::vector<T_JNJR95_REC> dependants(list.size());
     for (size_t i = 0; i < list.size(); ++i) {
-        ReadBlock(list[i], "dependants[" + std::to_string(i) + "]", DependantLayout(),
+        ReadBlock(list[i], ListPath("dependants", i), DependantLayout(),
                   StoredExcept<T_JNJR95_REC>({"REC_NO", "CHILD_NO"}), dependants[i]);
     }
     return dependants;
@@ -363,12 +370,19 @@ void AssignCaseNumber(T_CASE_REC& rec) {
 
 // --- writing ---
 
+const std::string& StoredText(const std::string& text, const std::string& path) {
+    if (!IsValidUtf8(text)) {
+        Fail(path, "the stored text is not valid UTF-8: " + Quoted(Utf8Printable(text)));
+    }
+    return text;
+}
+
 template <class Rec>
-Json FieldValue(const FieldSpec<Rec>& spec, const Rec& rec) {
+Json FieldValue(const FieldSpec<Rec>& spec, const Rec& rec, const std::string& path) {
     const FieldRef ref = spec.Of(rec);
     switch (spec.type) {
         case FieldType::String:
-            return *std::get<std::string*>(ref);
+            return StoredText(*std::get<std::string*>(ref), path + "." + spec.name);
         case FieldType::SmallInt:
         case FieldType::Integer:
             return *std::get<int*>(ref);
@@ -393,11 +407,12 @@ Json FieldValue(const FieldSpec<Rec>& spec, const Rec& rec) {
 }
 
 template <class Rec>
-Json WriteBlock(const Rec& rec, const TableLayout<Rec>& layout, const FieldFilter<Rec>& accepts) {
+Json WriteBlock(const Rec& rec, const std::string& path, const TableLayout<Rec>& layout,
+                const FieldFilter<Rec>& accepts) {
     Json obj = Json::object();
     for (const FieldSpec<Rec>& spec : layout.fields) {
         if (accepts(spec)) {
-            Json value = FieldValue(spec, rec);
+            Json value = FieldValue(spec, rec, path);
             if (!value.is_null()) {
                 obj[spec.name] = std::move(value);
             }
@@ -408,11 +423,14 @@ Json WriteBlock(const Rec& rec, const TableLayout<Rec>& layout, const FieldFilte
 
 Json WritePartner(const PartnerFigures& partner) {
     return WriteBlock(
-        SettingsRowOf(partner), SettingsLayout(),
+        SettingsRowOf(partner), "spouse", SettingsLayout(),
         FieldFilter<T_JNJR980_REC>([](const auto& f) { return f.role == FieldRole::Result; }));
 }
 
 }  // namespace
+
+CaseFileError::CaseFileError(const std::string& message)
+    : std::runtime_error(Utf8Printable(message)) {}
 
 std::string MonthText(int monthNumber) {
     char buf[16];
@@ -468,6 +486,9 @@ CaseFile ParseCaseFile(const std::string& jsonText) {
 }
 
 CaseFile ReadCaseFile(const std::string& path) {
+    if (std::filesystem::is_directory(path)) {
+        throw CaseFileError(path + ": is a folder, not a case file");
+    }
     std::ifstream in(path, std::ios::binary);
     if (!in) {
         throw CaseFileError(path + ": cannot be opened");
@@ -479,39 +500,60 @@ CaseFile ReadCaseFile(const std::string& path) {
 
 std::string WriteCaseFile(const T_CASE_REC& rec, const std::optional<Date>& today) {
     Json doc = Json::object();
-    doc["person"] = WriteBlock(rec.person, PersonLayout(), StoredExcept<T_JNJR99_REC>({}));
+    doc["person"] =
+        WriteBlock(rec.person, "person", PersonLayout(), StoredExcept<T_JNJR99_REC>({}));
     doc["contact"] =
-        WriteBlock(rec.contact, ContactLayout(), StoredExcept<T_JNJR97_REC>({"REC_NO"}));
+        WriteBlock(rec.contact, "contact", ContactLayout(), StoredExcept<T_JNJR97_REC>({"REC_NO"}));
     doc["dependants"] = Json::array();
-    for (const T_JNJR95_REC& d : rec.dependants) {
-        doc["dependants"].push_back(
-            WriteBlock(d, DependantLayout(), StoredExcept<T_JNJR95_REC>({"REC_NO", "CHILD_NO"})));
+    for (size_t i = 0; i < rec.dependants.size(); ++i) {
+        doc["dependants"].push_back(WriteBlock(rec.dependants[i], ListPath("dependants", i),
+                                               DependantLayout(),
+                                               StoredExcept<T_JNJR95_REC>({"REC_NO", "CHILD_NO"})));
     }
-    doc["averages"] =
-        WriteBlock(rec.averages, AveragesLayout(), StoredExcept<T_JNJR96_REC>({"REC_NO"}));
+    doc["averages"] = WriteBlock(rec.averages, "averages", AveragesLayout(),
+                                 StoredExcept<T_JNJR96_REC>({"REC_NO"}));
     doc["periods"] = Json::array();
     for (const T_JNJR03_REC& p : rec.Periods()) {
         if (p.TYPE != kGapType) {
-            doc["periods"].push_back(
-                WriteBlock(p, PeriodLayout(), StoredExcept<T_JNJR03_REC>({"YMD"})));
+            doc["periods"].push_back(WriteBlock(p, ListPath("periods", doc["periods"].size()),
+                                                PeriodLayout(),
+                                                StoredExcept<T_JNJR03_REC>({"YMD"})));
         }
     }
     doc["remunerations"] = Json::array();
-    for (const T_JNJR32_REC& r : rec.Remunerations()) {
+    for (size_t i = 0; i < rec.Remunerations().size(); ++i) {
         doc["remunerations"].push_back(
-            WriteBlock(r, RemunerationLayout(), StoredExcept<T_JNJR32_REC>({"YMD"})));
+            WriteBlock(rec.Remunerations()[i], ListPath("remunerations", i), RemunerationLayout(),
+                       StoredExcept<T_JNJR32_REC>({"YMD"})));
     }
-    doc["settings"] =
-        WriteBlock(rec.settings, SettingsLayout(), StoredExcept<T_JNJR980_REC>({"CODE"}));
+    doc["settings"] = WriteBlock(rec.settings, "settings", SettingsLayout(),
+                                 StoredExcept<T_JNJR980_REC>({"CODE"}));
     if (rec.partner.present) {
         doc["spouse"] = WritePartner(rec.partner);
     }
-    doc["organisation"] =
-        WriteBlock(rec.organisation, OrganisationLayout(), StoredExcept<T_JNJRG96_REC>({"REC_NO"}));
+    doc["organisation"] = WriteBlock(rec.organisation, "organisation", OrganisationLayout(),
+                                     StoredExcept<T_JNJRG96_REC>({"REC_NO"}));
     if (today) {
         doc["today"] = IsoDateText(*today);
     }
     return doc.dump(2) + "\n";
+}
+
+void RefuseDatesFromToday(const T_CASE_REC& rec, const Date& today) {
+    const Date lastDay = AddDays(today, -1);
+    const auto refuse = [&](const Date& d, const std::string& path) {
+        if (!d.empty() && d > lastDay) {
+            Fail(path, IsoDateText(d) + " is outside " + IsoDateText(kEarliestDate) + " to " +
+                           IsoDateText(lastDay) + ", the days before today (" + IsoDateText(today) +
+                           ")");
+        }
+    };
+    refuse(rec.person.BIRTH, "person.BIRTH");
+    refuse(rec.person.HAI_BIRTH, "person.HAI_BIRTH");
+    refuse(rec.person.MARIDE, "person.MARIDE");
+    for (size_t i = 0; i < rec.dependants.size(); ++i) {
+        refuse(rec.dependants[i].BIRTH, ListPath("dependants", i) + ".BIRTH");
+    }
 }
 
 }  // namespace vernoa

@@ -17,16 +17,21 @@ struct CaseFile {
     std::optional<Date> today;
 };
 
-// Bad input is refused whole; the message names the key path ("periods[2].eYMD: ...").
+// Bad input is refused whole; the message names the key path ("periods[2].eYMD: ..."). The
+// message is valid UTF-8 whatever bytes it quotes.
 class CaseFileError : public std::runtime_error {
 public:
-    using std::runtime_error::runtime_error;
+    explicit CaseFileError(const std::string& message);
 };
 
 CaseFile ParseCaseFile(const std::string& jsonText);
 CaseFile ReadCaseFile(const std::string& path);
+// Refuses a stored text that is not valid UTF-8 (a database edited by another tool), naming it.
 std::string WriteCaseFile(const T_CASE_REC& record,
                           const std::optional<Date>& today = std::nullopt);
+
+// The birth dates and the marriage date must lie before today, as the screens take them.
+void RefuseDatesFromToday(const T_CASE_REC& record, const Date& today);
 
 // "YYYY-MM" of a month number and back; nullopt for a text of another form.
 std::string MonthText(int monthNumber);

@@ -215,6 +215,9 @@ struct LoadedChoices {
 };
 
 inline constexpr int kMaxDependants = 9;
+// The last month a case holds: 2733-03, where the open last rows of the revaluation tables are
+// written to end. Later months have no rate to be revalued with.
+inline constexpr int kLatestCaseMonth = 9999;
 
 // The current case: every block of one client, the two lists and the derived values.
 class T_CASE_REC {

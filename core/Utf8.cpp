@@ -70,6 +70,25 @@ std::u32string DecodeUtf8(std::string_view text) {
     return out;
 }
 
+std::string Utf8Printable(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (size_t pos = 0; pos < text.size();) {
+        char32_t c;
+        const int len = DecodeOne(text, pos, c);
+        if (len == 0) {
+            const auto b = static_cast<unsigned char>(text[pos]);
+            out += {'\\', 'x', kHex[b >> 4], kHex[b & 0xF]};
+            ++pos;
+        } else {
+            out.append(text.substr(pos, static_cast<size_t>(len)));
+            pos += static_cast<size_t>(len);
+        }
+    }
+    return out;
+}
+
 std::string EncodeUtf8(char32_t c) {
     std::string out;
     if (c < 0x80) {

@@ -1,6 +1,7 @@
 #include "engine/RemunerationAverages.h"
 
 #include <algorithm>
+#include <limits>
 #include <span>
 
 #include "core/Era.h"
@@ -28,6 +29,17 @@ const RevaluationRow& RowOf(RemunerationMode mode, int month) {
     return Table(mode).back();
 }
 
+static_assert(kKoseiRevaluation.back().lastMonth >= kLatestCaseMonth &&
+                  kKyosaiRevaluation.back().lastMonth >= kLatestCaseMonth,
+              "a case holds no month the revaluation tables do not reach");
+
+// The last month of the row a month falls in; the last row has no end, so a piece starting in
+// it always takes the rest of its entry.
+int RowEnd(RemunerationMode mode, int month) {
+    const RevaluationRow& row = RowOf(mode, month);
+    return &row == &Table(mode).back() ? std::numeric_limits<int>::max() : row.lastMonth;
+}
+
 int EraOf(const RemunerationPiece& piece, RemunerationMode mode) {
     if (piece.bonus) {
         return 4;
@@ -52,7 +64,7 @@ void AddPieces(const T_JNJR32_REC& e, int lastAllowed, RemunerationMode mode,
     int first = e.sYMD;
     const int last = std::min(e.eYMD, lastAllowed);
     while (first <= last) {
-        int end = std::min(RowOf(mode, first).lastMonth, last);
+        int end = std::min(RowEnd(mode, first), last);
         if (first <= kMonth2003_04 - 1 && end >= kMonth2003_04) {
             end = kMonth2003_04 - 1;
         }

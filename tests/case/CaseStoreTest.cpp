@@ -183,6 +183,9 @@ TEST_F(CaseStoreTest, AnotherCasesKanaAndBirthIsAKeyViolationThatChangesNothing)
         ADD_FAILURE() << "accepted";
     } catch (const DbError& e) {
         EXPECT_EQ(e.errorClass(), DbErrorClass::KeyViolation);
+        EXPECT_EQ(std::string(e.what()),
+                  "ﾌﾘｶﾞﾅ「ｱ」、生年月日 昭和27年04月02日 のﾃﾞｰﾀは、すでに保存されています"
+                  "（ケース番号 1）。\r\nﾌﾘｶﾞﾅか生年月日を確かめて下さい。");
     }
     EXPECT_EQ(WriteCaseFile(Store().Restore(2)), before);
     EXPECT_EQ(Count("SELECT count(*) FROM Jnjr99"), 2);
@@ -350,30 +353,64 @@ TEST_F(CaseStoreTest, SummariesSkipCasesThatNoLongerExist) {
     EXPECT_EQ(rows[1].second.organisation->SOSIKI_CODE, "ABCDEFGHIJ");
 }
 
+// Starts the helper that saves count new cases into a folder, preparing it first.
+pid_t SpawnSaveMany(const std::string& folder, int count, const std::string& tag) {
+    std::vector<std::string> args{VERNOA_SAVE_MANY, folder, std::to_string(count), tag};
+    std::vector<char*> argv;
+    for (std::string& a : args) {
+        argv.push_back(a.data());
+    }
+    argv.push_back(nullptr);
+    pid_t pid = 0;
+    EXPECT_EQ(posix_spawn(&pid, VERNOA_SAVE_MANY, nullptr, nullptr, argv.data(), environ), 0);
+    return pid;
+}
+
+bool EndedWell(pid_t pid) {
+    int status = 0;
+    waitpid(pid, &status, 0);
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 TEST_F(CaseStoreTest, TwoProcessesSavingAtOnceGetDistinctNumbers) {
     constexpr int kEach = 200;
     std::vector<pid_t> children;
     for (const char* tag : {"A", "B"}) {
-        const std::string count = std::to_string(kEach);
-        std::vector<std::string> args{VERNOA_SAVE_MANY, dir_.path(), count, tag};
-        std::vector<char*> argv;
-        for (std::string& a : args) {
-            argv.push_back(a.data());
-        }
-        argv.push_back(nullptr);
-        pid_t pid = 0;
-        ASSERT_EQ(posix_spawn(&pid, VERNOA_SAVE_MANY, nullptr, nullptr, argv.data(), environ), 0);
-        children.push_back(pid);
+        children.push_back(SpawnSaveMany(dir_.path(), kEach, tag));
     }
     for (pid_t pid : children) {
-        int status = 0;
-        waitpid(pid, &status, 0);
-        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+        EXPECT_TRUE(EndedWell(pid));
     }
     EXPECT_EQ(Count("SELECT count(*) FROM Jnjr99"), 2 * kEach);
     EXPECT_EQ(Count("SELECT count(DISTINCT REC_NO) FROM Jnjr99"), 2 * kEach);
     EXPECT_EQ(Count("SELECT count(DISTINCT REC_NO) FROM Jnjr903"), 2 * kEach);
     EXPECT_EQ(Count("SELECT max(REC_NO) FROM Jnjr99"), 2 * kEach);
+}
+
+TEST(CaseStoreFreshFolderTest, CopiesMakingTheFirstSavesIntoAFreshFolderAllSucceed) {
+    // Every copy prepares the folder before its first save; several fresh folders give the copies
+    // several chances to prepare the same tables at once.
+    constexpr int kRounds = 6;
+    constexpr int kCopies = 4;
+    constexpr int kEach = 3;
+    for (int round = 0; round < kRounds; ++round) {
+        SCOPED_TRACE(round);
+        const TempFolder dir;
+        const std::string folder = dir.File("nenpdox");
+        std::vector<pid_t> children;
+        for (int copy = 0; copy < kCopies; ++copy) {
+            children.push_back(SpawnSaveMany(folder, kEach, std::string(1, 'A' + copy)));
+        }
+        int wellEnded = 0;
+        for (pid_t pid : children) {
+            wellEnded += EndedWell(pid) ? 1 : 0;
+        }
+        EXPECT_EQ(wellEnded, kCopies);
+        Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
+        Statement st(db, "SELECT count(DISTINCT REC_NO) FROM Jnjr99");
+        ASSERT_TRUE(st.Step());
+        EXPECT_EQ(st.Int(0), kCopies * kEach);
+    }
 }
 
 }  // namespace

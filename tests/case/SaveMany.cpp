@@ -1,9 +1,11 @@
-// Saves a number of new cases into a data folder: one of two copies writing at once.
+// Prepares a data folder and saves a number of new cases into it, as the first save of a copy of
+// the program does: one of several copies writing at once.
 // Usage: SaveMany FOLDER COUNT TAG
 #include <iostream>
 #include <string>
 
 #include "case/CaseStore.h"
+#include "case/DatabasePreparation.h"
 #include "case/DbError.h"
 
 int main(int argc, char** argv) {
@@ -14,6 +16,7 @@ int main(int argc, char** argv) {
     const int count = std::stoi(argv[2]);
     vernoa::CaseStore store(argv[1]);
     try {
+        vernoa::PrepareDatabase(argv[1], true);
         for (int i = 0; i < count; ++i) {
             vernoa::T_CASE_REC rec;
             rec.person.KANA = "ｹｰｽ" + tag + std::to_string(i);

@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include "core/Utf8.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/TempFolder.h"
 
 namespace vernoa {
 namespace {
@@ -117,8 +119,28 @@ TEST(CaseFileTest, BadInputIsRefusedWholeWithTheKeyPath) {
          "periods[0].sYMD: must be a month written YYYY-MM"},
         {"{" + person + R"(, "periods": [{"sYMD": "1926-03", "eYMD": "1981-03", "TYPE": "1"}]})",
          "periods[0].sYMD: 1926-03 is before 1926-04"},
-        {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "4630-08", "TYPE": "1"}]})",
-         "periods[0].eYMD: 4630-08 is after 4630-07"},
+        {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "2733-04", "TYPE": "1"}]})",
+         "periods[0].eYMD: 2733-04 is after 2733-03, the last month the revaluation tables cover"},
+        {"{" + person +
+             R"(, "remunerations": [{"KUBUN": 0, "sYMD": "2733-04", "eYMD": "2733-06", "PRICE": 300000, "TYPE": "4"}]})",
+         "remunerations[0].sYMD: 2733-04 is after 2733-03"},
+        {"{" + person +
+             R"(, "remunerations": [{"KUBUN": 0, "sYMD": "2005-04", "eYMD": "2005-06", "PRICE": 10000000, "TYPE": "4"}]})",
+         "remunerations[0].PRICE: 10000000 is outside 0 to 9999999"},
+        {"{" + person + R"(, "averages": {"KO_HYO": 10000000}})",
+         "averages.KO_HYO: 10000000 is outside 0 to 9999999"},
+        {"{" + person + R"(, "averages": {"KY_MODEL": 12345678}})",
+         "averages.KY_MODEL: 12345678 is outside 0 to 9999999"},
+        {"{" + person + R"(, "settings": {"ChinAft60": 9999000}})",
+         "settings.ChinAft60: 9999000 is outside 20000 to 9998999"},
+        {"{" + person + R"(, "settings": {"ChinAft60": 19999}})",
+         "settings.ChinAft60: 19999 is outside 20000 to 9998999"},
+        {"{" + person + R"(, "settings": {"ChinAft60": 0}})",
+         "settings.ChinAft60: 0 is outside 20000 to 9998999"},
+        {"{" + person + R"(, "settings": {"ChinBef60": 19999}})",
+         "settings.ChinBef60: 19999 is outside 20000 to 9998999 (0 keeps the default)"},
+        {"{" + person + R"(, "settings": {"ChinBef60": 9999000}})",
+         "settings.ChinBef60: 9999000 is outside 20000 to 9998999 (0 keeps the default)"},
         {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "18"}]})",
          "periods[0].TYPE: unknown scheme code \"18\""},
         {"{" + person + R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "04"}]})",
@@ -158,6 +180,105 @@ TEST(CaseFileTest, BadInputIsRefusedWholeWithTheKeyPath) {
         } catch (const CaseFileError& e) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
+    }
+}
+
+TEST(CaseFileTest, AmountsAtTheScreensLimitsAreTaken) {
+    const CaseFile file = ParseCaseFile(R"({"person": {"BIRTH": "1952-04-02"},
+        "averages": {"KO_HYO": 9999999, "KY_HON_HYO_SOU_OLD": 9999999, "KO_MODEL": 9999999},
+        "remunerations": [{"KUBUN": 0, "sYMD": "2733-01", "eYMD": "2733-03", "PRICE": 9999999, "TYPE": "4"}],
+        "settings": {"ChinBef60": 0, "ChinAft60": 9998999}})");
+    EXPECT_EQ(file.record.averages.KO_HYO, 9999999);
+    EXPECT_EQ(file.record.Remunerations()[0].eYMD, M("2733-03"));
+    EXPECT_EQ(file.record.settings.ChinBef60, 0);
+    EXPECT_EQ(ParseCaseFile(R"({"person": {"BIRTH": "1952-04-02"}, "settings": {"ChinBef60": 20000,
+        "ChinAft60": 20000}})")
+                  .record.settings.ChinAft60,
+              20000);
+}
+
+TEST(CaseFileTest, MessagesAreValidUtf8WhateverBytesTheInputHolds) {
+    struct Case {
+        std::string json;
+        std::string shown;  // how the offending byte appears in the message
+    };
+    const std::vector<Case> cases{
+        {"{\"person\": \xff}", "\\xFF"},
+        {"{\"person\": \xe3\x82\xa2}", "\\xE3"},  // the first byte of ア read alone
+        {"{\"person\": {\"KANA\": \"\xef\xbd\xb1\x82\xa0\"}}", "\\x82"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.shown);
+        try {
+            ParseCaseFile(c.json);
+            ADD_FAILURE() << "accepted";
+        } catch (const CaseFileError& e) {
+            EXPECT_TRUE(IsValidUtf8(e.what())) << e.what();
+            EXPECT_NE(std::string(e.what()).find(c.shown), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CaseFileTest, DatesFromTodayOnAreRefusedWithTheDaysAllowed) {
+    const auto person = [](const std::string& fields) {
+        return ParseCaseFile(R"({"person": {"BIRTH": "1952-04-02")" + fields + "}}").record;
+    };
+    struct Case {
+        std::string name;
+        T_CASE_REC rec;
+        std::string today;
+        std::string message;  // empty: accepted
+    };
+    T_CASE_REC child = person("");
+    child.dependants = {T_JNJR95_REC{}, T_JNJR95_REC{}};
+    child.dependants[1].BIRTH = D("2011-10-05");
+    const std::vector<Case> cases{
+        {"born the day before today", person(""), "1952-04-03", ""},
+        {"born today", person(""), "1952-04-02",
+         "person.BIRTH: 1952-04-02 is outside 1926-04-01 to 1952-04-01, the days before today"},
+        {"today before the birth", person(""), "1940-01-01",
+         "person.BIRTH: 1952-04-02 is outside 1926-04-01 to 1939-12-31, the days before today"},
+        {"spouse born after today", person(R"(, "HAIGUSYA": true, "HAI_BIRTH": "2011-10-02")"),
+         "2011-10-01", "person.HAI_BIRTH: 2011-10-02 is outside 1926-04-01 to 2011-09-30"},
+        {"married today", person(R"(, "HAIGUSYA": true, "MARIDE": "2011-10-01")"), "2011-10-01",
+         "person.MARIDE: 2011-10-01 is outside 1926-04-01 to 2011-09-30"},
+        {"a dependant born after today", child, "2011-10-01",
+         "dependants[1].BIRTH: 2011-10-05 is outside 1926-04-01 to 2011-09-30"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        try {
+            RefuseDatesFromToday(c.rec, D(c.today));
+            EXPECT_EQ(c.message, "");
+        } catch (const CaseFileError& e) {
+            EXPECT_NE(c.message, "");
+            EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
+        }
+    }
+}
+
+TEST(CaseFileTest, AStoredTextThatIsNotUtf8IsReportedWithItsField) {
+    T_CASE_REC rec = ParseCaseFile(R"({"person": {"BIRTH": "1952-04-02"}})").record;
+    rec.contact.ADRESS = "\x93\x8c\x8b\x9e";  // 東京 in Shift_JIS
+    try {
+        WriteCaseFile(rec);
+        ADD_FAILURE() << "written";
+    } catch (const CaseFileError& e) {
+        EXPECT_TRUE(IsValidUtf8(e.what())) << e.what();
+        EXPECT_NE(std::string(e.what()).find("contact.ADRESS: the stored text is not valid UTF-8"),
+                  std::string::npos)
+            << e.what();
+    }
+}
+
+TEST(CaseFileTest, AFolderIsNotReadAsACaseFile) {
+    const test::TempFolder dir;
+    try {
+        ReadCaseFile(dir.path());
+        ADD_FAILURE() << "read";
+    } catch (const CaseFileError& e) {
+        EXPECT_NE(std::string(e.what()).find("is a folder, not a case file"), std::string::npos)
+            << e.what();
     }
 }
 

@@ -73,6 +73,51 @@ TEST(RemunerationAveragesTest, PiecesAreCutAtEveryTableBoundaryAndAt2003) {
     EXPECT_EQ(r.whole.pieces[5].era, 4);
 }
 
+TEST(RemunerationAveragesTest, MonthsPastTheTablesLastMonthTakeItsOpenRow) {
+    // The last row of each table has no end: months after 2733-03 (month 9999) stay in it.
+    struct Case {
+        const char* name;
+        RemunerationMode mode;
+        T_JNJR32_REC entry;
+        std::pair<std::string, std::string> piece;
+        double current;  // 300,000 × the last row's current rate, a month
+        double old;      // 300,000 × its pre-reform rate
+    };
+    const std::vector<Case> cases{
+        {"employees', across month 9999",
+         RemunerationMode::Kosei,
+         Segment("2733-01", "2733-06", 300000),
+         {"2733-01", "2733-06"},
+         291600,
+         278100},
+        {"employees', wholly after it",
+         RemunerationMode::Kosei,
+         Segment("2733-04", "2733-06", 300000),
+         {"2733-04", "2733-06"},
+         291600,
+         278100},
+        {"mutual aid, wholly after it",
+         RemunerationMode::Kyosai,
+         Segment("2733-04", "2733-06", 300000, "7"),
+         {"2733-04", "2733-06"},
+         294000,
+         275100},
+    };
+    const T_CASE_REC born = CaseBuilder().Born("1950-06-10").Build();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RemunerationAverages r =
+            ComputeRemunerationAverages(WithEntries(born, {c.entry}), c.mode, kToday);
+        ASSERT_TRUE(r.computed);
+        ASSERT_EQ(r.whole.pieces.size(), 1u);
+        EXPECT_EQ(MonthText(r.whole.pieces[0].first), c.piece.first);
+        EXPECT_EQ(MonthText(r.whole.pieces[0].last), c.piece.second);
+        EXPECT_EQ(r.whole.fromApril2003, c.current);
+        EXPECT_EQ(r.wholeOld.fromApril2003, c.old);
+        EXPECT_FALSE(r.toDateBuilt);
+    }
+}
+
 TEST(RemunerationAveragesTest, OnlyTheLast36MonthsBeforeOctober1957CountWithFewLaterMonths) {
     // 40 months before October 1957 and 10 months from October 1957: 26 era-1 months count.
     const T_CASE_REC rec =

@@ -12,6 +12,13 @@ function(calc expected_status)
     set(out "${out}${err}" PARENT_SCOPE)
 endfunction()
 
+# The output of the last calc must match pattern.
+function(expect pattern why)
+    if(NOT out MATCHES "${pattern}")
+        message(FATAL_ERROR "${why}:\n${out}")
+    endif()
+endfunction()
+
 calc(0 --data ${folder} --save ${EXAMPLES}/salaried-family.json --today 2011-10-01)
 if(NOT out STREQUAL "1\n")
     message(FATAL_ERROR "first case number: ${out}")
@@ -41,7 +48,42 @@ if(NOT out MATCHES "\"FurikaeAmount\": 45400.0,[ \n]*\"FurikaeStartAge\": 65")
     message(FATAL_ERROR "the husband's figures must reach his wife's case:\n${out}")
 endif()
 calc(2 --data ${folder} --case 9)
+if(NOT out MATCHES "no case 9 in" OR out MATCHES "usage:")
+    message(FATAL_ERROR "a missing case is named, without the usage text:\n${out}")
+endif()
 calc(2 --data ${folder} --case x)
+
+# A second case with the kana and birth date of a stored one is refused in words.
+calc(2 --data ${folder} --save ${EXAMPLES}/salaried-family.json)
+if(NOT out MATCHES "ﾌﾘｶﾞﾅ「ｻﾄｳ ｲﾁﾛｳ」、生年月日 昭和27年04月02日 のﾃﾞｰﾀは、すでに保存されています（ケース番号 1）"
+   OR out MATCHES "UNIQUE")
+    message(FATAL_ERROR "a duplicate kana and birth date must be said in words:\n${out}")
+endif()
+
+# A file naming the number of another person's case replaces it only with --replace.
+calc(2 --data ${folder} --save ${CASES}/another-person.json)
+expect("person.REC_NO: case 1 in .* is another person \\(\"ｻﾄｳ ｲﾁﾛｳ\", born 1952-04-02\\); --replace replaces it"
+       "saving over another person must be refused")
+calc(0 --data ${folder} --export 1)
+expect("ｻﾄｳ ｲﾁﾛｳ" "a refused save must leave the stored case alone")
+calc(0 --data ${folder} --save ${CASES}/another-person.json --replace)
+expect("^1\n$" "--replace keeps the case number")
+calc(0 --data ${folder} --export 1)
+expect("ﾀﾅｶ ｼﾞﾛｳ" "--replace must replace the stored case")
+
+# Only a save creates a data folder, and only the folder itself.
+calc(2 --data ${WORK}/missing/nenpdox --case 1)
+expect("no such data folder" "reading a missing folder must say so")
+calc(2 --data ${WORK}/missing/nenpdox --save ${EXAMPLES}/salaried-family.json)
+if(EXISTS "${WORK}/missing")
+    message(FATAL_ERROR "a save must not create the folders above the data folder")
+endif()
+file(MAKE_DIRECTORY "${WORK}/empty")
+calc(2 --data ${WORK}/empty --export 1)
+expect("holds no case database" "reading a folder without a database must say so")
+if(EXISTS "${WORK}/empty/vernoa.db")
+    message(FATAL_ERROR "reading must not create a database")
+endif()
 
 file(MAKE_DIRECTORY "${WORK}/foreign")
 file(WRITE "${WORK}/foreign/vernoa.db" "a letter, not a database")

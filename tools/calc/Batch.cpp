@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "core/CaseFile.h"
+#include "core/Utf8.h"
 #include "tools/calc/CalcReport.h"
 
 namespace vernoa {
@@ -22,9 +23,12 @@ LineResult ComputeLine(const std::string& line, size_t number, const WorkingRate
     try {
         CaseFile file = ParseCaseFile(line);
         const Date day = file.today.value_or(today);
+        RefuseDatesFromToday(file.record, day);
         return {ReportJson(RunCalculation(std::move(file), rates, day)).dump(), false};
-    } catch (const CaseFileError& e) {
-        return {nlohmann::ordered_json{{"line", number}, {"error", e.what()}}.dump(), true};
+    } catch (const std::exception& e) {
+        // Whatever goes wrong with one line, the batch goes on and the line keeps its place.
+        return {nlohmann::ordered_json{{"line", number}, {"error", Utf8Printable(e.what())}}.dump(),
+                true};
     }
 }
 

@@ -9,6 +9,7 @@
 #include "core/Cp932.h"
 #include "core/Era.h"
 #include "core/Rounding.h"
+#include "core/Utf8.h"
 #include "engine/TallyTexts.h"
 
 namespace vernoa {
@@ -177,9 +178,10 @@ void WriteHeader(std::ostringstream& out, const CalcRun& run) {
     const T_JNJR99_REC& p = run.file.record.person;
     out << "本日 " << FormatDate(run.today, kEraDatePattern) << " (" << IsoDateText(run.today)
         << ")\n";
-    out << "氏名 " << (p.NAME.empty() ? "(未入力)" : p.NAME);
+    // A stored case may hold texts another tool wrote: shown byte by byte where not UTF-8.
+    out << "氏名 " << (p.NAME.empty() ? "(未入力)" : Utf8Printable(p.NAME));
     if (!p.KANA.empty()) {
-        out << " (" << p.KANA << ")";
+        out << " (" << Utf8Printable(p.KANA) << ")";
     }
     out << "  " << (p.SEX ? "男性" : "女性") << "  生年月日 "
         << FormatDate(p.BIRTH, kEraDatePattern) << "  " << AgeYearsMonthsText(run.today, p.BIRTH)

@@ -2,6 +2,7 @@
 // JSON; stores case files in a data folder and writes stored cases back out as case files.
 #include <cstdlib>
 #include <ctime>
+#include <filesystem>
 #include <fstream>
 #include <iostream>
 #include <optional>
@@ -9,8 +10,8 @@
 
 #include "case/CaseStore.h"
 #include "case/DatabasePreparation.h"
-#include "case/DbError.h"
 #include "core/CaseFile.h"
+#include "core/Utf8.h"
 #include "tools/calc/Batch.h"
 #include "tools/calc/CalcReport.h"
 
@@ -21,8 +22,8 @@ constexpr int kExitBadInput = 2;
 
 constexpr const char* kUsage =
     "usage: vernoa-calc CASE.json [--today YYYY-MM-DD] [--json | --table]\n"
-    "       vernoa-calc --data DIR --save CASE.json\n"
-    "       vernoa-calc --data DIR --case N [--today YYYY-MM-DD] [--json]\n"
+    "       vernoa-calc --data DIR --save CASE.json [--replace]\n"
+    "       vernoa-calc --data DIR --case N [--today YYYY-MM-DD] [--json | --table]\n"
     "       vernoa-calc --data DIR --export N\n"
     "       vernoa-calc --batch CASES.jsonl [--today YYYY-MM-DD]\n";
 
@@ -36,9 +37,16 @@ struct Options {
     int exportNumber = 0;
     bool json = false;
     bool table = false;
+    bool replace = false;
 };
 
+// A command line that does not make sense; answered with the usage text.
 struct UsageError {
+    std::string message;
+};
+
+// Input the tool refuses; the message says why, without the usage text.
+struct Refusal {
     std::string message;
 };
 
@@ -56,6 +64,21 @@ int PositiveNumber(const std::string& text) {
     return n;
 }
 
+void CheckCombination(const Options& o) {
+    const int modes = !o.casePath.empty() + !o.batchPath.empty() + !o.savePath.empty() +
+                      (o.caseNumber > 0) + (o.exportNumber > 0);
+    const bool fileMode = !o.casePath.empty() || !o.batchPath.empty();
+    if (modes != 1 || fileMode == !o.dataFolder.empty()) {
+        throw UsageError{""};
+    }
+    if (o.json && o.table) {
+        throw UsageError{"--json and --table cannot be used together"};
+    }
+    if (o.replace && o.savePath.empty()) {
+        throw UsageError{"--replace goes with --save"};
+    }
+}
+
 Options ParseOptions(int argc, char** argv) {
     Options o;
     for (int i = 1; i < argc; ++i) {
@@ -70,6 +93,8 @@ Options ParseOptions(int argc, char** argv) {
             o.json = true;
         } else if (arg == "--table") {
             o.table = true;
+        } else if (arg == "--replace") {
+            o.replace = true;
         } else if (arg == "--today") {
             o.todayOption = value();
         } else if (arg.rfind("--today=", 0) == 0) {
@@ -90,12 +115,7 @@ Options ParseOptions(int argc, char** argv) {
             throw UsageError{"unexpected argument " + arg};
         }
     }
-    const int modes = !o.casePath.empty() + !o.batchPath.empty() + !o.savePath.empty() +
-                      (o.caseNumber > 0) + (o.exportNumber > 0);
-    const bool fileMode = !o.casePath.empty() || !o.batchPath.empty();
-    if (modes != 1 || fileMode == !o.dataFolder.empty()) {
-        throw UsageError{""};
-    }
+    CheckCombination(o);
     return o;
 }
 
@@ -106,32 +126,32 @@ std::tm LocalNow() {
     return local;
 }
 
+vernoa::Date TodayFrom(const std::string& text, const std::string& source) {
+    const auto today = vernoa::ParseIsoDate(text);
+    if (!today) {
+        throw Refusal{source + ": today must be a real date written YYYY-MM-DD"};
+    }
+    return *today;
+}
+
 // Today: --today, else the case file's own, else VERNOA_TODAY, else the clock.
-std::optional<vernoa::Date> ResolveToday(const std::string& option,
-                                         const std::optional<vernoa::Date>& fromCase) {
-    if (!option.empty()) {
-        return vernoa::ParseIsoDate(option);
+vernoa::Date ResolveToday(const Options& o, const std::optional<vernoa::Date>& fromCase) {
+    if (!o.todayOption.empty()) {
+        return TodayFrom(o.todayOption, "--today " + o.todayOption);
     }
     if (fromCase) {
-        return fromCase;
+        return *fromCase;
     }
     if (const char* env = std::getenv("VERNOA_TODAY"); env != nullptr && *env != '\0') {
-        return vernoa::ParseIsoDate(env);
+        return TodayFrom(env, std::string("VERNOA_TODAY=") + env);
     }
     const std::tm local = LocalNow();
     return vernoa::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
-vernoa::Date RequireToday(const Options& o, const std::optional<vernoa::Date>& fromCase) {
-    const auto today = ResolveToday(o.todayOption, fromCase);
-    if (!today) {
-        throw UsageError{"today must be a real date written YYYY-MM-DD"};
-    }
-    return *today;
-}
-
 int PrintResults(const Options& o, vernoa::CaseFile file, const vernoa::WorkingRates& rates) {
-    const vernoa::Date today = RequireToday(o, file.today);
+    const vernoa::Date today = ResolveToday(o, file.today);
+    vernoa::RefuseDatesFromToday(file.record, today);
     const vernoa::CalcRun run = vernoa::RunCalculation(std::move(file), rates, today);
     std::cout << (o.json    ? vernoa::ReportJson(run).dump(2) + "\n"
                   : o.table ? vernoa::GridText(run)
@@ -139,12 +159,19 @@ int PrintResults(const Options& o, vernoa::CaseFile file, const vernoa::WorkingR
     return run.results.computed ? 0 : kExitCannotCompute;
 }
 
+void RefuseFolder(const std::string& path, const std::string& what) {
+    if (std::filesystem::is_directory(path)) {
+        throw Refusal{path + ": is a folder, not " + what};
+    }
+}
+
 int RunBatchFile(const Options& o) {
+    RefuseFolder(o.batchPath, "a batch file");
     std::ifstream in(o.batchPath);
     if (!in) {
-        throw UsageError{o.batchPath + ": cannot be opened"};
+        throw Refusal{o.batchPath + ": cannot be opened"};
     }
-    return vernoa::RunBatch(in, std::cout, vernoa::WorkingRates{}, RequireToday(o, std::nullopt)) ==
+    return vernoa::RunBatch(in, std::cout, vernoa::WorkingRates{}, ResolveToday(o, std::nullopt)) ==
                    0
                ? 0
                : kExitBadInput;
@@ -165,9 +192,76 @@ void KeepBenefitFigures(vernoa::T_CASE_REC& rec, const vernoa::WorkingRates& rat
     vernoa::StoreBenefitFigures(rec.settings, run.results.pension, shown);
 }
 
-vernoa::CaseStore OpenStore(const std::string& folder) {
+// A save creates a missing data folder, but only the folder itself, not the folders above it;
+// reading needs a folder that holds a case database already.
+void RequireDataFolder(const std::string& folder, bool forSave) {
+    namespace fs = std::filesystem;
+    fs::path path = fs::path(folder).lexically_normal();
+    if (!path.has_filename()) {
+        path = path.parent_path();
+    }
+    if (fs::is_directory(path)) {
+        if (!forSave && !fs::exists(vernoa::DataDatabasePath(folder))) {
+            throw Refusal{folder + ": holds no case database (" + vernoa::kDataDatabaseFile + ")"};
+        }
+        return;
+    }
+    if (fs::exists(path)) {
+        throw Refusal{folder + ": is not a folder"};
+    }
+    if (!forSave) {
+        throw Refusal{folder + ": no such data folder"};
+    }
+    const fs::path parent = path.parent_path();
+    if (!parent.empty() && !fs::is_directory(parent)) {
+        throw Refusal{folder + ": " + parent.string() +
+                      " is not an existing folder; a save creates the data folder itself only"};
+    }
+    std::error_code ec;
+    fs::create_directory(path, ec);
+    if (ec) {
+        throw Refusal{folder + ": cannot be created: " + ec.message()};
+    }
+}
+
+vernoa::CaseStore OpenStore(const std::string& folder, bool forSave) {
+    RequireDataFolder(folder, forSave);
     vernoa::PrepareDatabase(folder, !vernoa::SystemVolumes().IsNetworkShare(folder));
     return vernoa::CaseStore(folder);
+}
+
+// A file whose case number names a stored case of another person replaces that person only when
+// the caller says so.
+void RefuseAnotherPerson(vernoa::CaseStore& store, const vernoa::T_JNJR99_REC& person,
+                         const Options& o) {
+    const auto stored = person.REC_NO > 0 ? store.Person(person.REC_NO) : std::nullopt;
+    if (stored && (stored->KANA != person.KANA || stored->BIRTH != person.BIRTH) && !o.replace) {
+        throw Refusal{"person.REC_NO: case " + std::to_string(person.REC_NO) + " in " +
+                      o.dataFolder + " is another person (\"" + stored->KANA + "\", born " +
+                      vernoa::IsoDateText(stored->BIRTH) + "); --replace replaces it"};
+    }
+}
+
+int SaveCase(const Options& o, vernoa::CaseStore& store) {
+    vernoa::CaseFile file = vernoa::ReadCaseFile(o.savePath);
+    const std::tm clock = LocalNow();
+    const vernoa::DateTime now{ResolveToday(o, file.today), clock.tm_hour, clock.tm_min,
+                               clock.tm_sec};
+    vernoa::RefuseDatesFromToday(file.record, now.date);
+    RefuseAnotherPerson(store, file.record.person, o);
+    KeepBenefitFigures(file.record, vernoa::ReadWorkingRates(o.dataFolder), now.date);
+    std::cout << store.Save(file.record, now).recNo << "\n";
+    return 0;
+}
+
+int ExportCase(const Options& o, const vernoa::T_CASE_REC& rec) {
+    try {
+        std::cout << vernoa::WriteCaseFile(rec);
+    } catch (const vernoa::CaseFileError& e) {
+        throw Refusal{"case " + std::to_string(o.exportNumber) + " in " + o.dataFolder + ": " +
+                      e.what()};
+    }
+    return 0;
 }
 
 int Run(const Options& o) {
@@ -177,26 +271,23 @@ int Run(const Options& o) {
     if (!o.batchPath.empty()) {
         return RunBatchFile(o);
     }
-    vernoa::CaseStore store = OpenStore(o.dataFolder);
+    vernoa::CaseStore store = OpenStore(o.dataFolder, !o.savePath.empty());
     if (!o.savePath.empty()) {
-        vernoa::CaseFile file = vernoa::ReadCaseFile(o.savePath);
-        const std::tm clock = LocalNow();
-        const vernoa::DateTime now{RequireToday(o, file.today), clock.tm_hour, clock.tm_min,
-                                   clock.tm_sec};
-        KeepBenefitFigures(file.record, vernoa::ReadWorkingRates(o.dataFolder), now.date);
-        std::cout << store.Save(file.record, now).recNo << "\n";
-        return 0;
+        return SaveCase(o, store);
     }
     const int recNo = o.caseNumber > 0 ? o.caseNumber : o.exportNumber;
     if (!store.Exists(recNo)) {
-        throw UsageError{"no case " + std::to_string(recNo) + " in " + o.dataFolder};
+        throw Refusal{"no case " + std::to_string(recNo) + " in " + o.dataFolder};
     }
     vernoa::CaseFile file{store.Restore(recNo), std::nullopt};
     if (o.exportNumber > 0) {
-        std::cout << vernoa::WriteCaseFile(file.record);
-        return 0;
+        return ExportCase(o, file.record);
     }
     return PrintResults(o, std::move(file), vernoa::ReadWorkingRates(o.dataFolder));
+}
+
+void Say(const std::string& message) {
+    std::cerr << "vernoa-calc: " << vernoa::Utf8Printable(message) << "\n";
 }
 
 }  // namespace
@@ -205,11 +296,15 @@ int main(int argc, char** argv) {
     try {
         return Run(ParseOptions(argc, argv));
     } catch (const UsageError& e) {
-        std::cerr << (e.message.empty() ? "" : "vernoa-calc: " + e.message + "\n") << kUsage;
-    } catch (const vernoa::CaseFileError& e) {
-        std::cerr << "vernoa-calc: " << e.what() << "\n";
-    } catch (const vernoa::DbError& e) {
-        std::cerr << "vernoa-calc: " << e.what() << "\n";
+        if (!e.message.empty()) {
+            Say(e.message);
+        }
+        std::cerr << kUsage;
+    } catch (const Refusal& e) {
+        Say(e.message);
+    } catch (const std::exception& e) {
+        // Case file errors, database errors, and anything else: a message, never an abort.
+        Say(e.what());
     }
     return kExitBadInput;
 }
