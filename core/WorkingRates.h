@@ -6,15 +6,18 @@
 
 namespace vernoa {
 
-// The working rates: the one row of the rates table, read into memory at start. The initial
-// values are the figures of fiscal 2011 the table is created with.
+// The working rates: the one row of the rates table, read into memory at start and maintained
+// by the adviser. The initial values are the figures of fiscal 2011 (from 2011/4/1) the table is
+// created with. The amounts the engine fixes itself, dated by fiscal year, are the statutory
+// amounts of the engine (engine/StatutoryAmounts.h).
 struct WorkingRates {
-    double BukkaPer = 0.981;  // price slide
-    double KAITEI = 0.988;    // revision rate
-    int KakyuA = 231400;      // spousal supplement
-    int KakyuB = 231400;      // first and second child
-    int KakyuC = 77100;       // third and later child
-    int Tokubetu1 = 34100;    // special additions by birth cohort
+    double BukkaPer =
+        0.981;              // price slide, kept in the table; the engine slides by its own amounts
+    double KAITEI = 0.988;  // revision rate
+    int KakyuA = 231400;    // spousal supplement
+    int KakyuB = 231400;    // first and second child
+    int KakyuC = 77100;     // third and later child
+    int Tokubetu1 = 34100;  // special additions by birth cohort
     int Tokubetu2 = 68300;
     int Tokubetu3 = 102500;
     int Tokubetu4 = 136600;

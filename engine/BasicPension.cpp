@@ -10,12 +10,12 @@ namespace vernoa {
 
 using namespace statutory;
 
-double Slid(double baseAmount) {
-    return RoundTo100Yen(baseAmount * kSlideFactor);
+double Slid(double baseAmount, const PensionAmounts& a) {
+    return RoundTo100Yen(baseAmount * a.SlideFactor());
 }
 
-double FullBasicAmount() {
-    return Slid(kBasicFullBase);
+double FullBasicAmount(const PensionAmounts& a) {
+    return Slid(a.basicFullBase, a);
 }
 
 double KisoMonthsOf(const PeriodTally& t, int enrollableMonths) {
@@ -32,7 +32,8 @@ BasicResult ComputeBasicPension(const PeriodTally& t, const BasicInput& in) {
     BasicResult r;
     r.Cohort = in.cohort;
     r.EnrollableMonths = CohortValue(kEnrollableMonths, in.cohort);
-    r.FullAmount = FullBasicAmount();
+    const PensionAmounts& amounts = in.amounts->pension;
+    r.FullAmount = FullBasicAmount(amounts);
     r.KisoMonths = KisoMonthsOf(t, r.EnrollableMonths);
     r.BasicPension = RoundTo100Yen(r.FullAmount * r.KisoMonths / r.EnrollableMonths);
     r.ShortMonths = r.EnrollableMonths - static_cast<int>(Truncate(r.KisoMonths));
@@ -40,14 +41,16 @@ BasicResult ComputeBasicPension(const PeriodTally& t, const BasicInput& in) {
                  std::to_string(r.EnrollableMonths) + "月";
     const int fukaMonths = static_cast<int>(Truncate(t.FukaMonths));
     if (fukaMonths > 0) {
-        r.FukaAmount = fukaMonths * kFukaPerMonth;
+        r.FukaAmount = fukaMonths * amounts.fukaPerMonth;
         r.BasicPension += r.FukaAmount;
-        r.KisoText += "\r\n＋" + FormatAmount(kFukaPerMonth) + "円×" + std::to_string(fukaMonths) +
-                      "月(付加年金 " + FormatAmount(r.FukaAmount) + "円含)";
+        r.KisoText += "\r\n＋" + FormatAmount(amounts.fukaPerMonth) + "円×" +
+                      std::to_string(fukaMonths) + "月(付加年金 " + FormatAmount(r.FukaAmount) +
+                      "円含)";
     }
     if (in.married && !in.kosei20Years && !in.kyosai20Years && in.spouseFurikaeStart != 0) {
         r.FurikaeStartAge = in.spouseFurikaeStart;
-        r.FurikaeAmount = RoundTo100Yen(Slid(in.kakyuA) * FurikaeRateOf(in.cohort) / 1000.0);
+        r.FurikaeAmount =
+            RoundTo100Yen(Slid(in.kakyuA, amounts) * FurikaeRateOf(in.cohort) / 1000.0);
         if (r.FurikaeAmount > 0) {
             r.KisoText +=
                 "\r\n（振替加算 " + FormatAmount(r.FurikaeAmount) + "円含" +

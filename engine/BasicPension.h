@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/PeriodTally.h"
+#include "engine/StatutoryAmounts.h"
 
 namespace vernoa {
 
@@ -30,14 +31,15 @@ struct BasicInput {
     bool kyosai20Years = false;
     int spouseFurikaeStart = 0;  // FURIAGE of the spouse's settings row
     int kakyuA = 0;              // spousal supplement at base level
+    const StatutoryAmounts* amounts = &DefaultStatutoryAmounts();
 };
 
-// The full basic pension: 804,200 yen slid, to 100 yen.
-double FullBasicAmount();
+// The full basic pension: the full amount before the slide, slid, to 100 yen.
+double FullBasicAmount(const PensionAmounts& a = DefaultStatutoryAmounts().pension);
 // Months counted for the basic pension, exempted months weighted, capped at the enrollable months.
 double KisoMonthsOf(const PeriodTally& t, int enrollableMonths);
 // A base-level amount slid by the fiscal year's factor, to 100 yen.
-double Slid(double baseAmount);
+double Slid(double baseAmount, const PensionAmounts& a);
 
 BasicResult ComputeBasicPension(const PeriodTally& t, const BasicInput& in);
 

@@ -18,7 +18,8 @@ int LastEnteredMonth(const T_CASE_REC& rec) {
     return last;
 }
 
-SupplementInput FamilyOf(const T_CASE_REC& rec, const WorkingRates& rates) {
+SupplementInput FamilyOf(const T_CASE_REC& rec, const WorkingRates& rates,
+                         const StatutoryAmounts& amounts) {
     SupplementInput family;
     family.ageMonth = rec.Derived().ageMonth;
     family.birthMonth = rec.person.BIRTH.month;
@@ -28,6 +29,7 @@ SupplementInput FamilyOf(const T_CASE_REC& rec, const WorkingRates& rates) {
         family.dependants.push_back({d.ageMonth, d.SYOGAI});
     }
     family.rates = rates;
+    family.amounts = &amounts;
     return family;
 }
 
@@ -53,7 +55,13 @@ int CurrentAge(const T_CASE_REC& rec, const Date& today) {
 
 BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
                                const Date& today) {
+    return ComputeBenefits(rec, rates, DefaultStatutoryAmounts(), today);
+}
+
+BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
+                               const StatutoryAmounts& amounts, const Date& today) {
     BenefitResults r;
+    r.amounts = &amounts;
     r.check = RunEnrollmentCheck(rec, today);
     if (r.check.failure != TallyFailure::None) {
         return r;
@@ -70,6 +78,7 @@ BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
     basic.kyosai20Years = q.Kyosai20Years;
     basic.spouseFurikaeStart = rec.partner.present ? rec.partner.FURIAGE : 0;
     basic.kakyuA = rates.KakyuA;
+    basic.amounts = &amounts;
     r.basic = ComputeBasicPension(tally, basic);
 
     PensionInput in;
@@ -85,7 +94,8 @@ BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
     in.enrollableMonths = r.basic.EnrollableMonths;
     in.before65 = PensionAverages::Of(rec.averages);
     in.from65 = in.before65;
-    in.family = FamilyOf(rec, rates);
+    in.family = FamilyOf(rec, rates, amounts);
+    in.amounts = &amounts;
     r.pension = ComputePensions(tally, q, in);
     r.pensionInput = in;
 

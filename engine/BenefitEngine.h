@@ -8,6 +8,7 @@
 #include "engine/BasicPension.h"
 #include "engine/EmployeePension.h"
 #include "engine/EnrollmentCheck.h"
+#include "engine/StatutoryAmounts.h"
 
 namespace vernoa {
 
@@ -19,6 +20,9 @@ struct BenefitResults {
     PensionResult pension;
     PensionInput pensionInput;       // what the pensions were computed from, for the series
     std::vector<std::string> notes;  // the note area of the benefit screen
+    // The statutory amounts the results were computed with; the series and simulations built on
+    // them use the same.
+    const StatutoryAmounts* amounts = &DefaultStatutoryAmounts();
 };
 
 // The client's retirement age: the age at the month after the last entered period ends, the
@@ -28,8 +32,12 @@ int RetirementAge(const T_CASE_REC& rec);
 int CurrentAge(const T_CASE_REC& rec, const Date& today);
 
 // Runs the tally and qualification test, then the basic pension, then the employees' and
-// mutual-aid pensions, then the notes that need both. Pure: no clock, no database, no shared
-// state; safe to run on many cases at once.
+// mutual-aid pensions, then the notes that need both, with the statutory amounts of a fiscal year
+// (AmountsForFiscalYear); the amounts must outlive the results. Pure: no clock, no database, no
+// shared state; safe to run on many cases at once.
+BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
+                               const StatutoryAmounts& amounts, const Date& today);
+// The same with the amounts of the default fiscal year, whatever today is.
 BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates, const Date& today);
 
 }  // namespace vernoa

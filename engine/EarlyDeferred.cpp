@@ -1,24 +1,18 @@
 #include "engine/EarlyDeferred.h"
 
 #include <algorithm>
-
 #include <cstdio>
+#include <initializer_list>
+
 #include "core/Calendar.h"
 #include "core/Rounding.h"
-
 #include "engine/FormulaText.h"
 
 namespace vernoa {
 
 namespace {
 
-constexpr double kEarlyReductionPerMonth = 0.005;
-constexpr double kDeferralIncreasePerMonth = 0.007;
-constexpr Date kEarlyRateFirstBirth{1941, 4, 2};    // early rates are defined from this birth
-constexpr Date kDeferredRateFirst65th{2001, 4, 2};  // deferred rates: a 65th birthday from this day
 constexpr Date kKoseiDeferralFirst65th{2007, 4, 1};  // the employees' pension is deferred too
-constexpr int kAgeLimit = 70;
-constexpr int kEarliestEarlyAge = 60;
 
 std::string Yen9(double v) {
     return FormatAmount(v, 9) + "円";
@@ -30,25 +24,39 @@ std::string Rate(double r) {
     return "×" + GeneralNumber(r) + "(政令で定める率)";
 }
 
-bool BornBetween(const Date& birth, const Date& first, const Date& last) {
-    return birth >= first && birth <= last;
+// A detail text: each label followed by its amount in "%12.0n円", one a line.
+struct DetailLine {
+    const char* label;
+    double amount;
+};
+std::string Detail(std::initializer_list<DetailLine> lines) {
+    std::string text;
+    for (const DetailLine& line : lines) {
+        if (!text.empty()) {
+            text += "\r\n";
+        }
+        text += line.label + Yen12(line.amount);
+    }
+    return text;
 }
 
-// Everything one simulation reads.
-class Simulation {
+// Builds the series of one request the rules accepted. Each row's amounts are computed in the
+// loops; its detail text comes from the text function written next to them.
+class SeriesBuilder {
 public:
-    Simulation(const BenefitResults& r, const T_CASE_REC& rec, const ReceiptRequest& req,
-               double rate)
+    SeriesBuilder(const BenefitResults& r, const T_CASE_REC& rec, const ReceiptRequest& used,
+                  double rate)
         : r_(r),
           p_(r.pension),
           b_(r.basic),
           rec_(rec),
-          A_(req.age),
-          M_(req.month),
+          A_(used.age),
+          M_(used.month),
           R_(rate),
-          E_(MonthsEarly(req.age, req.month)) {}
+          E_(MonthsEarly(used.age, used.month)) {}
 
-    BenefitSeries Build(Receipt choice, EarlyMethod method, int arrangement, double& share) {
+    BenefitSeries Build(Receipt choice, EarlyMethod method, Arrangement::Code arrangement,
+                        double& share) {
         BenefitSeries s(FirstAge());
         if (s.Empty()) {
             return s;
@@ -114,14 +122,17 @@ private:
                      : "\r\n(付加年金額 " + FormatAmount(b_.FukaAmount) + "円含)";
     }
 
+    std::string BasicText(int age, bool early) const {
+        const char* head = early && age < 65 ? "繰上げ基礎年金" : "基礎年金額";
+        return head + Yen9(b_.BasicPension) + FukaText(early) + Rate(R_) + FurikaeText(age);
+    }
+
     // The basic pension × R from A on, the transitional addition unreduced from its start age.
     void BasicRows(BenefitSeries& s, bool early) {
         for (int age = std::max(A_, s.FirstAge()); age <= kSeriesLastAge; ++age) {
             T_ZEVIVE_REC* row = s.At(age);
             row->Kiso = RoundTo100Yen(RoundTo100Yen(b_.BasicPension * R_) + Furikae(age));
-            const char* head = early && age < 65 ? "繰上げ基礎年金" : "基礎年金額";
-            row->KisoDetail =
-                head + Yen9(b_.BasicPension) + FukaText(early) + Rate(R_) + FurikaeText(age);
+            row->KisoDetail = BasicText(age, early);
         }
     }
 
@@ -133,29 +144,35 @@ private:
 
     // ---- Early receipt ----
 
-    void Early(BenefitSeries& s, EarlyMethod method, int arrangement, double& share) {
+    void Early(BenefitSeries& s, EarlyMethod method, Arrangement::Code arrangement, double& share) {
         if (method == EarlyMethod::Partial) {
             PartialEarly(s, arrangement, share);
             return;
         }
         BasicRows(s, true);
         switch (arrangement) {
-            case 2:
+            case Arrangement::FullFrom60:
                 StoppedFlatRows(s, p_.KoseiFullStart > 0 ? p_.KoseiFullStart : 60);
                 break;
-            case 3:
+            case Arrangement::PartialThenFull:
                 StoppedFlatRows(s, p_.KoseiFullStart > 0 ? p_.KoseiFullStart : p_.KyosaiFullStart);
                 break;
-            case 4:
+            case Arrangement::PartialAbove60:
                 PartialOnlyAbove60(s, share);
                 break;
-            case 5:
+            case Arrangement::PartialFrom60:
                 PartialFrom60(s);
                 break;
             default:
                 NoSpecialBenefit(s, true, true);
                 break;
         }
+    }
+
+    static std::string StoppedFlatText(double hirei, double remainder, double supplement) {
+        return Detail({{"報酬比例部分", hirei}, {"支給停止以外", remainder}}) +
+               "\r\n↑※定額部分[老齢基礎年金相当額]の支給停止以外の額\r\n" +
+               Detail({{"加給年金額　", supplement}});
     }
 
     // A special benefit running with early receipt: the flat-rate part stops but for its
@@ -170,11 +187,7 @@ private:
                 row->KoseiBase = RoundHalfAwayFromZero(p_.KoseiHirei);
                 row->KoseiFlat = RoundHalfAwayFromZero(p_.KoseiKeika);
                 row->KoseiKakyu = sup.amount;
-                row->KoseiDetail =
-                    "報酬比例部分" + Yen12(p_.KoseiHirei) + "\r\n支給停止以外" +
-                    Yen12(p_.KoseiKeika) +
-                    "\r\n↑※定額部分[老齢基礎年金相当額]の支給停止以外の額\r\n加給年金額　" +
-                    Yen12(sup.amount);
+                row->KoseiDetail = StoppedFlatText(p_.KoseiHirei, p_.KoseiKeika, sup.amount);
             }
             if (p_.KyosaiFullStart > 0 && age >= p_.KyosaiFullStart) {
                 const bool carries = p_.SupplementKyosai20 && !p_.SupplementKosei20;
@@ -184,13 +197,21 @@ private:
                 row->KyosaiBase = RoundHalfAwayFromZero(p_.KyosaiHirei + p_.Shokuiki);
                 row->KyosaiFlat = RoundHalfAwayFromZero(p_.KyosaiKeika);
                 row->KyosaiKakyu = sup.amount;
-                row->KyosaiDetail =
-                    "報酬比例部分" + Yen12(p_.KyosaiHirei) + "\r\n支給停止以外" +
-                    Yen12(p_.KyosaiKeika) +
-                    "\r\n↑※定額部分[老齢基礎年金相当額]の支給停止以外の額\r\n加給年金額　" +
-                    Yen12(sup.amount) + "\r\n職域加算額　" + Yen12(p_.Shokuiki);
+                row->KyosaiDetail = StoppedFlatText(p_.KyosaiHirei, p_.KyosaiKeika, sup.amount) +
+                                    "\r\n" + Detail({{"職域加算額　", p_.Shokuiki}});
             }
         }
+    }
+
+    std::string EarlyKoseiText(int age, double supplement) const {
+        return "繰上げ厚生年金" + Yen9(p_.KoseiOldAge) + Rate(R_) +
+               (age >= 65 ? "\r\n" + Detail({{"加給年金額　　", supplement}}) : "");
+    }
+
+    std::string EarlyKyosaiText(int age, double supplement) const {
+        return "繰上げ共済年金　" + Yen12(p_.KyosaiOldAge) + Rate(R_) + "\r\n繰上げ職域加算額" +
+               Yen12(p_.Shokuiki65) + Rate(R_) +
+               (age >= 65 ? "\r\n" + Detail({{"加給年金額　　　", supplement}}) : "");
     }
 
     // No special benefit: every pension is taken early from A, times R.
@@ -204,8 +225,7 @@ private:
                 row->KoseiBase = RoundTo100Yen(p_.KoseiOldAge * R_);
                 row->KoseiKakyu = sup.amount;
                 row->FamilyFlags = sup.familyFlags;
-                row->KoseiDetail = "繰上げ厚生年金" + Yen9(p_.KoseiOldAge) + Rate(R_) +
-                                   (age >= 65 ? "\r\n加給年金額　　" + Yen12(sup.amount) : "");
+                row->KoseiDetail = EarlyKoseiText(age, sup.amount);
             }
             if (kyosai && p_.KyosaiOldAge + p_.KyosaiKeika + p_.Shokuiki65 + p_.KyosaiKakyu65 > 0) {
                 const YearSupplement sup = age >= 65 ? Supplement(age, false) : YearSupplement{};
@@ -219,9 +239,7 @@ private:
                     row->GroupPension[g] = RoundHalfAwayFromZero((a.Hirei + a.Shokuiki) * R_);
                     row->GroupShokuiki[g] = RoundHalfAwayFromZero(a.Shokuiki * R_);
                 }
-                row->KyosaiDetail = "繰上げ共済年金　" + Yen12(p_.KyosaiOldAge) + Rate(R_) +
-                                    "\r\n繰上げ職域加算額" + Yen12(p_.Shokuiki65) + Rate(R_) +
-                                    (age >= 65 ? "\r\n加給年金額　　　" + Yen12(sup.amount) : "");
+                row->KyosaiDetail = EarlyKyosaiText(age, sup.amount);
             }
         }
     }
@@ -235,15 +253,16 @@ private:
                 row->Kosei = RoundTo100Yen(p_.KoseiOldAge + p_.KoseiKeika + sup.amount);
                 row->KoseiBase = RoundTo100Yen(p_.KoseiOldAge + p_.KoseiKeika);
                 row->KoseiDetail =
-                    "老齢厚生年金" + Yen12(p_.KoseiOldAge) + "\r\n加給年金額　" + Yen12(sup.amount);
+                    Detail({{"老齢厚生年金", p_.KoseiOldAge}, {"加給年金額　", sup.amount}});
             }
             if (p_.KyosaiOldAge + p_.KyosaiKeika + p_.Shokuiki65 > 0) {
                 const YearSupplement sup = Supplement(age, false);
                 row->Kyosai =
                     RoundTo100Yen(p_.KyosaiOldAge + p_.KyosaiKeika + p_.Shokuiki65 + sup.amount);
                 row->KyosaiBase = RoundTo100Yen(p_.KyosaiOldAge + p_.KyosaiKeika + p_.Shokuiki65);
-                row->KyosaiDetail = "退職共済年金" + Yen12(p_.KyosaiOldAge) + "\r\n加給年金額　" +
-                                    Yen12(sup.amount) + "\r\n職域加算額　" + Yen12(p_.Shokuiki65);
+                row->KyosaiDetail = Detail({{"退職共済年金", p_.KyosaiOldAge},
+                                            {"加給年金額　", sup.amount},
+                                            {"職域加算額　", p_.Shokuiki65}});
             }
         }
     }
@@ -282,6 +301,14 @@ private:
         return {(1 - v) * p, v * p - p * v * (1 - R_)};
     }
 
+    static std::string KoseiShareText(bool before65, double kept, double reduced,
+                                      double supplement) {
+        return before65 ? Detail({{"繰上げ調整額(報酬)", kept}, {"減額厚生年金 　　 ", reduced}})
+                        : Detail({{"繰上げ対象外厚生年金", kept},
+                                  {"減額厚生年金　　　　", reduced},
+                                  {"加給年金額　　　　　", supplement}});
+    }
+
     void KoseiPartialEarly(BenefitSeries& s, double v) {
         for (int age = std::max(A_, s.FirstAge()); age <= kSeriesLastAge; ++age) {
             T_ZEVIVE_REC* row = s.At(age);
@@ -293,12 +320,17 @@ private:
             row->Kosei = RoundTo100Yen(kept + reduced + sup.amount);
             row->KoseiBase = RoundTo100Yen(kept + reduced);
             row->KoseiKakyu = sup.amount;
-            row->KoseiDetail =
-                before65
-                    ? "繰上げ調整額(報酬)" + Yen12(kept) + "\r\n減額厚生年金 　　 " + Yen12(reduced)
-                    : "繰上げ対象外厚生年金" + Yen12(kept) + "\r\n減額厚生年金　　　　" +
-                          Yen12(reduced) + "\r\n加給年金額　　　　　" + Yen12(sup.amount);
+            row->KoseiDetail = KoseiShareText(before65, kept, reduced, sup.amount);
         }
+    }
+
+    static std::string KyosaiShareText(bool before65, double kept, double reduced,
+                                       double supplement) {
+        return before65 ? Detail({{"繰上げ調整額(報酬＋職域)", kept},
+                                  {"減額共済年金 　　　　　 ", reduced}})
+                        : Detail({{"繰上げ対象外共済年金", kept},
+                                  {"減額共済年金　　　　", reduced},
+                                  {"加給年金額　　　　　", supplement}});
     }
 
     void KyosaiPartialEarly(BenefitSeries& s, double v) {
@@ -320,23 +352,19 @@ private:
                         RoundHalfAwayFromZero((a.Hirei + a.Shokuiki) * row->Kyosai / p);
                 }
             }
-            row->KyosaiDetail = before65 ? "繰上げ調整額(報酬＋職域)" + Yen12(kept) +
-                                               "\r\n減額共済年金 　　　　　 " + Yen12(reduced)
-                                         : "繰上げ対象外共済年金" + Yen12(kept) +
-                                               "\r\n減額共済年金　　　　" + Yen12(reduced) +
-                                               "\r\n加給年金額　　　　　" + Yen12(sup.amount);
+            row->KyosaiDetail = KyosaiShareText(before65, kept, reduced, sup.amount);
         }
     }
 
     // ---- Partial early receipt: a share V of the basic pension is taken early ----
 
-    void PartialEarly(BenefitSeries& s, int arrangement, double& share) {
+    void PartialEarly(BenefitSeries& s, Arrangement::Code arrangement, double& share) {
         const bool kosei = p_.KoseiFullStart > 0;
         const bool kyosai = p_.KyosaiFullStart > 0;
         // With both schemes, the mutual-aid rows come second and the basic pension takes their
         // share.
         share = ShareOf(kyosai ? p_.KyosaiFullStart : p_.KoseiFullStart);
-        if (arrangement == 1) {
+        if (arrangement == Arrangement::FullAbove60) {
             if (kosei) {
                 FirstArrangementKosei(s, ShareOf(p_.KoseiFullStart));
             }
@@ -349,27 +377,43 @@ private:
         PartialBasicRows(s, share);
     }
 
+    // The early years: the share taken early and the amount fixed by cabinet order (K).
+    static std::string PartialEarlyBasicText(double x, double v, double k,
+                                             const std::string& fukaText) {
+        char percent[32];
+        std::snprintf(percent, sizeof percent, "%.2f", v * 100);
+        return "繰上げ基礎年金額" + FormatAmount(x) + "×(政令で定める率)" + percent +
+               "％－(政令で定める額)" + FormatAmount(k) + fukaText;
+    }
+
+    // From 65: the part not taken early and the reduced early part (L).
+    std::string PartialBasicFrom65Text(int age, double kept, double l,
+                                       const std::string& fukaText) const {
+        return Detail({{"繰上げ対象外基礎年金額", kept}, {"減額老齢基礎年金　　　", l}}) +
+               fukaText + FurikaeText(age);
+    }
+
     void PartialBasicRows(BenefitSeries& s, double v) {
         const double x = b_.BasicPension - b_.FukaAmount;
         const double k = x * v * (1 - R_);
         const double l = v * x - k;
         const double fk = R_ * b_.FukaAmount;
         const std::string fukaText = FukaText(true);
+        const std::string earlyText = PartialEarlyBasicText(x, v, k, fukaText);
         for (int age = std::max(A_, s.FirstAge()); age <= kSeriesLastAge; ++age) {
             T_ZEVIVE_REC* row = s.At(age);
             if (age < 65) {
                 row->Kiso = RoundTo100Yen(l + fk);
-                char percent[32];
-                std::snprintf(percent, sizeof percent, "%.2f", v * 100);
-                row->KisoDetail = "繰上げ基礎年金額" + FormatAmount(x) + "×(政令で定める率)" +
-                                  percent + "％－(政令で定める額)" + FormatAmount(k) + fukaText;
+                row->KisoDetail = earlyText;
             } else {
                 row->Kiso = RoundTo100Yen((1 - v) * x + l + fk + Furikae(age));
-                row->KisoDetail = "繰上げ対象外基礎年金額" + Yen12((1 - v) * x) +
-                                  "\r\n減額老齢基礎年金　　　" + Yen12(l) + fukaText +
-                                  FurikaeText(age);
+                row->KisoDetail = PartialBasicFrom65Text(age, (1 - v) * x, l, fukaText);
             }
         }
+    }
+
+    static std::string ReducedFlatText(double flat, double supplement) {
+        return "\r\n" + Detail({{"繰上げ調整額", flat}, {"加給年金額　", supplement}});
     }
 
     // Third arrangement: in the special-benefit years the flat-rate part keeps (1 - V).
@@ -381,17 +425,30 @@ private:
                 row->Kosei = RoundTo100Yen(flat + p_.KoseiHirei + row->KoseiKakyu);
                 row->KoseiBase = RoundHalfAwayFromZero(p_.KoseiHirei);
                 row->KoseiFlat = RoundHalfAwayFromZero(flat);
-                row->KoseiDetail +=
-                    "\r\n繰上げ調整額" + Yen12(flat) + "\r\n加給年金額　" + Yen12(row->KoseiKakyu);
+                row->KoseiDetail += ReducedFlatText(flat, row->KoseiKakyu);
             }
             if (kyosaiV > 0 && age >= p_.KyosaiFullStart) {
                 const double flat = (1 - kyosaiV) * p_.KyosaiTeigaku;
                 row->Kyosai = RoundTo100Yen(flat + p_.KyosaiHirei + p_.Shokuiki + row->KyosaiKakyu);
                 row->KyosaiFlat = RoundHalfAwayFromZero(flat);
-                row->KyosaiDetail +=
-                    "\r\n繰上げ調整額" + Yen12(flat) + "\r\n加給年金額　" + Yen12(row->KyosaiKakyu);
+                row->KyosaiDetail += ReducedFlatText(flat, row->KyosaiKakyu);
             }
         }
+    }
+
+    static std::string FirstKoseiBefore65Text(double flat, double hirei, double g,
+                                              double supplement) {
+        return Detail({{"繰上げ調整額(定額)", flat},
+                       {"繰上げ調整額(報酬)", hirei},
+                       {"減額厚生年金 　　 ", g},
+                       {"加給年金額　 　　 ", supplement}});
+    }
+
+    std::string FirstKoseiFrom65Text(double kept, double g, double supplement) const {
+        return Detail({{"繰上げ対象外厚生年金", kept},
+                       {"減額老齢厚生年金　　", g},
+                       {"経過的加算　　　　　", p_.KoseiKeika},
+                       {"加給年金額　", supplement}});
     }
 
     // First arrangement: the earnings-related part is also taken early in the share V.
@@ -408,21 +465,31 @@ private:
                 row->KoseiBase = RoundHalfAwayFromZero(hirei + g);
                 row->KoseiFlat = RoundHalfAwayFromZero(flat);
                 row->KoseiKakyu = sup.amount;
-                row->KoseiDetail = "繰上げ調整額(定額)" + Yen12(flat) + "\r\n繰上げ調整額(報酬)" +
-                                   Yen12(hirei) + "\r\n減額厚生年金 　　 " + Yen12(g) +
-                                   "\r\n加給年金額　 　　 " + Yen12(sup.amount);
+                row->KoseiDetail = FirstKoseiBefore65Text(flat, hirei, g, sup.amount);
             } else {
                 const YearSupplement sup = Supplement(age, true);
                 const double kept = (1 - v) * p_.KoseiOldAge;
                 row->Kosei = RoundTo100Yen(kept + g + p_.KoseiKeika + sup.amount);
                 row->KoseiBase = RoundTo100Yen(kept + g + p_.KoseiKeika);
                 row->KoseiKakyu = sup.amount;
-                row->KoseiDetail = "繰上げ対象外厚生年金" + Yen12(kept) +
-                                   "\r\n減額老齢厚生年金　　" + Yen12(g) +
-                                   "\r\n経過的加算　　　　　" + Yen12(p_.KoseiKeika) +
-                                   "\r\n加給年金額　" + Yen12(sup.amount);
+                row->KoseiDetail = FirstKoseiFrom65Text(kept, g, sup.amount);
             }
         }
+    }
+
+    static std::string FirstKyosaiBefore65Text(double flat, double kept, double w,
+                                               double supplement) {
+        return Detail({{"繰上げ調整額(定額)　　　", flat},
+                       {"繰上げ調整額(報酬＋職域)", kept},
+                       {"減額共済年金 　　　　　 ", w},
+                       {"加給年金額　 　　　　　 ", supplement}});
+    }
+
+    std::string FirstKyosaiFrom65Text(double kept, double w, double supplement) const {
+        return Detail({{"繰上げ対象外共済年金", kept},
+                       {"減額退職共済年金　　", w},
+                       {"経過的加算　　　　　", p_.KyosaiKeika},
+                       {"加給年金額　", supplement}});
     }
 
     void FirstArrangementKyosai(BenefitSeries& s, double v) {
@@ -441,19 +508,13 @@ private:
                 row->KyosaiBase = RoundHalfAwayFromZero(kept + w);
                 row->KyosaiFlat = RoundHalfAwayFromZero(flat);
                 row->KyosaiKakyu = sup.amount;
-                row->KyosaiDetail = "繰上げ調整額(定額)　　　" + Yen12(flat) +
-                                    "\r\n繰上げ調整額(報酬＋職域)" + Yen12(kept) +
-                                    "\r\n減額共済年金 　　　　　 " + Yen12(w) +
-                                    "\r\n加給年金額　 　　　　　 " + Yen12(sup.amount);
+                row->KyosaiDetail = FirstKyosaiBefore65Text(flat, kept, w, sup.amount);
             } else {
                 const YearSupplement sup = Supplement(age, false);
                 row->Kyosai = RoundTo100Yen(kept + w + p_.KyosaiKeika + sup.amount);
                 row->KyosaiBase = RoundTo100Yen(kept + w + p_.KyosaiKeika);
                 row->KyosaiKakyu = sup.amount;
-                row->KyosaiDetail = "繰上げ対象外共済年金" + Yen12(kept) +
-                                    "\r\n減額退職共済年金　　" + Yen12(w) +
-                                    "\r\n経過的加算　　　　　" + Yen12(p_.KyosaiKeika) +
-                                    "\r\n加給年金額　" + Yen12(sup.amount);
+                row->KyosaiDetail = FirstKyosaiFrom65Text(kept, w, sup.amount);
             }
             if (p > 0) {
                 const double withoutSupplement = row->Kyosai - row->KyosaiKakyu;
@@ -468,6 +529,11 @@ private:
 
     // ---- Deferred (and scheduled) receipt ----
 
+    static std::string DeferredKoseiText(double oldAge, double keika, double supplement) {
+        return Detail(
+            {{"老齢厚生年金", oldAge}, {"経過的加算　", keika}, {"加給年金額　", supplement}});
+    }
+
     void Deferred(BenefitSeries& s) {
         BasicRows(s, false);
         const Date birthday65 = ShiftDate(65, 0, 0, rec_.person.BIRTH);
@@ -481,13 +547,11 @@ private:
                 continue;
             }
             const YearSupplement sup = SupplementOfYear(r_, age, age, p_.SupplementKosei20);
-            const double oldAge = p_.KoseiOldAge * R_;
-            const double keika = p_.KoseiKeika * R_;
             row->Kosei = RoundTo100Yen((p_.KoseiOldAge + p_.KoseiKeika) * R_ + sup.amount);
             row->KoseiBase = RoundTo100Yen((p_.KoseiOldAge + p_.KoseiKeika) * R_);
             row->KoseiKakyu = sup.amount;
-            row->KoseiDetail = "老齢厚生年金" + Yen12(oldAge) + "\r\n経過的加算　" + Yen12(keika) +
-                               "\r\n加給年金額　" + Yen12(sup.amount);
+            row->KoseiDetail =
+                DeferredKoseiText(p_.KoseiOldAge * R_, p_.KoseiKeika * R_, sup.amount);
         }
     }
 
@@ -501,153 +565,21 @@ private:
     const int E_;
 };
 
-bool RefusedAfterFullStart(const PensionResult& p, const T_CASE_REC& rec, int age) {
-    const bool afterFull = (p.KoseiFullStart > 0 && age >= p.KoseiFullStart) ||
-                           (p.KyosaiFullStart > 0 && age >= p.KyosaiFullStart);
-    if (!afterFull) {
-        return false;
-    }
-    const Date& birth = rec.person.BIRTH;
-    const bool men1953 = BornBetween(birth, {1953, 4, 2}, {1961, 4, 1});
-    const bool born1958 = BornBetween(birth, {1958, 4, 2}, {1966, 4, 1});
-    const bool male = rec.person.SEX;
-    const int sc = p.SpecialCase;
-    return (male && men1953 && (sc == 1 || sc == 2)) || (born1958 && (sc == 3 || sc == 4)) ||
-           (!male && born1958);
-}
-
-// The partial method is always used in the first arrangement and, when chosen, in the third;
-// the others take the whole basic pension early.
-EarlyMethod MethodUsed(int arrangement, EarlyMethod chosen) {
-    if (arrangement == 1) {
-        return EarlyMethod::Partial;
-    }
-    return arrangement == 3 ? chosen : EarlyMethod::Whole;
-}
-
-// With the partial method a start at or after a full special-benefit start moves back to the
-// year before it (to 60 when that start is 60).
-int MovedBackAge(const PensionResult& p, int age) {
-    for (int full : {p.KoseiFullStart, p.KyosaiFullStart}) {
-        if (full > 0 && age >= full) {
-            return full == kEarliestEarlyAge ? kEarliestEarlyAge : full - 1;
-        }
-    }
-    return age;
-}
-
 }  // namespace
-
-int MonthsEarly(int age, int month) {
-    return (64 - age) * 12 + (13 - month);
-}
-
-int MonthsDeferred(int age, int month) {
-    return (age - 65) * 12 + month - 1;
-}
-
-double ReceiptRate(const ReceiptRequest& req) {
-    switch (req.choice) {
-        case Receipt::Early:
-            return HoldToFourDecimals(1 -
-                                      kEarlyReductionPerMonth * MonthsEarly(req.age, req.month));
-        case Receipt::Deferred:
-            return HoldToFourDecimals(1 + kDeferralIncreasePerMonth *
-                                              MonthsDeferred(req.age, req.month));
-        default:
-            return 1;
-    }
-}
-
-ReceiptAvailability AvailabilityOf(const BenefitResults& r, const Date& birth) {
-    ReceiptAvailability a;
-    if (!r.computed) {
-        return a;
-    }
-    const PensionResult& p = r.pension;
-    const bool special = p.SpecialCase != 0;
-    const bool tooOld = p.CurrentAge >= kAgeLimit || p.RetirementAge >= kAgeLimit;
-    a.early = !tooOld && p.CurrentAge <= 64 && p.RetirementAge <= 64 &&
-              !(special && p.KoseiFlatStart == 60) && birth >= kEarlyRateFirstBirth;
-    a.earlyFirstAge = std::max(60, p.CurrentAge);
-    a.earlyLastAge = special ? std::min(64, p.KoseiFlatStart - 1) : 64;
-    const bool retired = p.RetirementAge <= p.CurrentAge;
-    a.deferred = !tooOld && !(p.CurrentAge > 64 && retired) &&
-                 ShiftDate(65, 0, 0, birth) >= kDeferredRateFirst65th;
-    a.deferredFirstAge = std::max(66, p.CurrentAge);
-    return a;
-}
-
-int EarlyArrangement(const PensionResult& p) {
-    const auto arrangementOf = [](int full, int partial, bool atSixty) {
-        if (full > 0 && partial > 0) {
-            return 3;
-        }
-        if (full > 0) {
-            return atSixty ? 2 : 1;
-        }
-        if (partial > 0) {
-            return partial > 60 ? 4 : 5;
-        }
-        return 6;
-    };
-    const bool koseiAtSixty =
-        p.KoseiFullStart <= 60 &&
-        (p.KyosaiFullStart == 0 || p.KyosaiFullStart < 61 || p.KyosaiPartialStart > 0);
-    const int kosei = arrangementOf(p.KoseiFullStart, p.KoseiPartialStart, koseiAtSixty);
-    if (kosei != 6) {
-        return kosei;
-    }
-    return arrangementOf(p.KyosaiFullStart, p.KyosaiPartialStart, p.KyosaiFullStart <= 60);
-}
 
 ReceiptSimulation SimulateReceipt(const BenefitResults& r, const T_CASE_REC& rec,
                                   const ReceiptRequest& req) {
     ReceiptSimulation sim;
     sim.requested = req;
-    sim.used = req;
-    const ReceiptAvailability a = AvailabilityOf(r, rec.person.BIRTH);
-    const PensionResult& p = r.pension;
-    if (req.choice == Receipt::Scheduled) {
-        sim.used.age = 65;
-        sim.used.month = 1;
-    } else if (req.choice == Receipt::Early) {
-        if (!a.early) {
-            sim.refusal = kNotAvailableEarly;
-            return sim;
-        }
-        if (req.age < a.earlyFirstAge || req.age > a.earlyLastAge || req.month < 1 ||
-            req.month > 12) {
-            sim.refusal = kOutsideAges;
-            return sim;
-        }
-        if (RefusedAfterFullStart(p, rec, req.age)) {
-            sim.refusal = kAfterFullStart;
-            return sim;
-        }
-        if (rec.contact.KYOSAI_TEINEN_FlG == KyosaiTeinen::FiscalYearEnd && req.age == 60 &&
-            req.month <= KyosaiYearEndMonths(rec.Derived().age60Month)) {
-            sim.refusal = kYearEndMonths;
-            return sim;
-        }
-        sim.arrangement = EarlyArrangement(p);
-        sim.used.method = MethodUsed(sim.arrangement, req.method);
-        if (sim.used.method == EarlyMethod::Partial) {
-            sim.used.age = MovedBackAge(p, req.age);
-        }
-    } else {
-        if (!a.deferred) {
-            sim.refusal = kNotAvailableDeferred;
-            return sim;
-        }
-        if (req.age < a.deferredFirstAge || req.age > a.deferredLastAge || req.month < 1 ||
-            req.month > 12 || (req.age == a.deferredLastAge && req.month > 1)) {
-            sim.refusal = kOutsideAges;
-            return sim;
-        }
+    const ReceiptPlan plan = PlanReceipt(r, rec, req);
+    sim.used = plan.used;
+    if (!plan.refusal.empty()) {
+        sim.refusal = plan.refusal;
+        return sim;
     }
-    sim.rate = ReceiptRate(sim.used);
-    Simulation build(r, rec, sim.used, sim.rate);
+    sim.rate = plan.rate;
+    sim.arrangement = plan.arrangement;
+    SeriesBuilder build(r, rec, sim.used, sim.rate);
     sim.series = build.Build(req.choice, sim.used.method, sim.arrangement, sim.share);
     sim.simulated = true;
     return sim;

@@ -2,41 +2,10 @@
 
 #include <string>
 
+#include "engine/EarlyDeferredRules.h"
 #include "engine/Series.h"
 
 namespace vernoa {
-
-// The receipt choices of the simulation page (SIMTYPE) and the early-receipt method (KuriHouhou).
-enum class Receipt { Scheduled = 1, Early = 2, Deferred = 3 };
-enum class EarlyMethod { Whole = 1, Partial = 2 };
-
-struct ReceiptRequest {
-    Receipt choice = Receipt::Scheduled;
-    int age = 65;   // SIMAGE
-    int month = 1;  // SIMAGETSUKI: 1 is the month in which the age is reached
-    EarlyMethod method = EarlyMethod::Whole;
-};
-
-// Which choices the client has, and the start ages they allow.
-struct ReceiptAvailability {
-    bool early = false;
-    bool deferred = false;
-    int earlyFirstAge = 60;
-    int earlyLastAge = 64;
-    int deferredFirstAge = 66;
-    int deferredLastAge = 70;  // 70 only with month 1
-};
-
-ReceiptAvailability AvailabilityOf(const BenefitResults& r, const Date& birth);
-
-// The reduction or increase rate; 1 for scheduled receipt.
-double ReceiptRate(const ReceiptRequest& req);
-// Months taken early (to the month before 65) and months deferred (from the month reaching 65).
-int MonthsEarly(int age, int month);
-int MonthsDeferred(int age, int month);
-
-// The arrangement of full early receipt, 1 to 6, chosen from the start ages.
-int EarlyArrangement(const PensionResult& p);
 
 struct ReceiptSimulation {
     bool simulated = false;
@@ -44,7 +13,7 @@ struct ReceiptSimulation {
     ReceiptRequest requested;  // the request as made
     ReceiptRequest used;  // as computed: the method used, the age the partial method moves back
     double rate = 1;
-    int arrangement = 0;
+    Arrangement::Code arrangement = Arrangement::None;
     double share = 0;  // V of partial early receipt, 0 otherwise
     BenefitSeries series;
 };
@@ -53,15 +22,5 @@ struct ReceiptSimulation {
 // with its reason; the caller keeps the previous choice and its figures.
 ReceiptSimulation SimulateReceipt(const BenefitResults& r, const T_CASE_REC& rec,
                                   const ReceiptRequest& req);
-
-inline constexpr const char* kNotAvailableEarly = "この方は繰上げ受給を選択できません。";
-inline constexpr const char* kNotAvailableDeferred = "この方は繰下げ受給を選択できません。";
-inline constexpr const char* kOutsideAges = "受給開始の年齢・月が選択できる範囲を超えています。";
-inline constexpr const char* kYearEndMonths =
-    "共済年金の60歳から年度末までの期間中は、繰上げ受給を試算できません。受給開始の月を変更して下さ"
-    "い。";
-inline constexpr const char* kAfterFullStart =
-    "この生年月日・特例に該当する方の、特別支給の老齢年金の開始年齢以後からの繰上げ受給は試算できま"
-    "せん。";
 
 }  // namespace vernoa

@@ -70,14 +70,14 @@ std::string EarningsLine(double average, double rate, int months, double factor)
 // An earnings-related amount with the previous-level guarantee: the larger of the current and
 // the earlier computation.
 Amount EarningsRelated(double monthsPre, double monthsPost, const Averages& avg, const Rates& rates,
-                       int startClass) {
+                       int startClass, const PensionAmounts& a) {
     if (HoldToFourDecimals(monthsPre + monthsPost) <= 0) {
         return {};
     }
     const int pre = WholeMonthsUp(monthsPre);
     const int post = WholeMonthsUp(monthsPost);
-    const double factorNew = kFactorNew[static_cast<size_t>(startClass)];
-    const double factorOld = kFactorSlide[static_cast<size_t>(startClass)] * kFactorOldRatio;
+    const double factorNew = a.factorNew[static_cast<size_t>(startClass)];
+    const double factorOld = a.factorSlide[static_cast<size_t>(startClass)] * a.factorOldRatio;
     const double current = RoundHalfAwayFromZero(pre * (avg.pre * rates.pre) * factorNew) +
                            RoundHalfAwayFromZero(post * (avg.post * rates.post) * factorNew);
     const double earlier = RoundHalfAwayFromZero(pre * (avg.preOld * rates.preOld) * factorOld) +
@@ -90,24 +90,24 @@ Amount EarningsRelated(double monthsPre, double monthsPost, const Averages& avg,
                          "\r\n" + EarningsLine(avg.postOld, rates.postOld, post, factorOld)};
 }
 
-std::string FlatLine(double multiplier, int months) {
-    return FormatAmount(kTeigakuUnit) + "円×" + GeneralNumber(multiplier) + "×" +
-           std::to_string(months) + "月×" + GeneralNumber(kSlideFactor);
+std::string FlatLine(double multiplier, int months, const PensionAmounts& a) {
+    return FormatAmount(a.teigakuUnit) + "円×" + GeneralNumber(multiplier) + "×" +
+           std::to_string(months) + "月×" + GeneralNumber(a.SlideFactor());
 }
 
-Amount FlatRate(int cohort, int months) {
+Amount FlatRate(const PensionAmounts& a, int cohort, int months) {
     if (months <= 0) {
         return {};
     }
     const double multiplier = CohortValue(kTeigakuRate, cohort) / 1000.0;
-    return {RoundHalfAwayFromZero(multiplier * kTeigakuUnit * months * kSlideFactor),
-            FlatLine(multiplier, months)};
+    return {RoundHalfAwayFromZero(multiplier * a.teigakuUnit * months * a.SlideFactor()),
+            FlatLine(multiplier, months, a)};
 }
 
 class PensionCalculation {
 public:
     PensionCalculation(const PeriodTally& t, const Qualification& q, const PensionInput& in)
-        : t_(t), q_(q), in_(in), k_(in.cohort) {
+        : t_(t), q_(q), in_(in), a_(in.amounts->pension), k_(in.cohort) {
         r_.CurrentAge = in.currentAge;
         r_.RetirementAge = in.retirementAge;
         r_.SupplementKosei20 = q.Kosei20Years && !in.noSupplement;
@@ -290,15 +290,15 @@ private:
 
     Amount KoseiEarnings(const PensionAverages& a) const {
         return EarningsRelated(t_.KoseiPre2003, t_.KoseiPost2003, Kosei(a), HireiRates(),
-                               t_.KoseiStartClass);
+                               t_.KoseiStartClass, a_);
     }
     Amount KyosaiEarnings(const PensionAverages& a) const {
         return EarningsRelated(t_.KyosaiPre2003, t_.KyosaiPost2003, Kyosai(a), HireiRates(),
-                               t_.KyosaiStartClass);
+                               t_.KyosaiStartClass, a_);
     }
     Amount Occupational(const PensionAverages& a) const {
         return EarningsRelated(t_.KyosaiPre2003, t_.KyosaiPost2003, Kyosai(a),
-                               ShokuikiRates(KyosaiMonths()), t_.KyosaiStartClass);
+                               ShokuikiRates(KyosaiMonths()), t_.KyosaiStartClass, a_);
     }
 
     static void Set(double& value, std::string& text, const Amount& a) {
@@ -312,7 +312,7 @@ private:
         }
         if (r_.KoseiFlatStart < kStartAgeNone) {
             Set(r_.KoseiHirei, r_.KoseiHireiText, KoseiEarnings(in_.before65));
-            Set(r_.KoseiTeigaku, r_.KoseiTeigakuText, FlatRate(k_, koseiFlatMonths_));
+            Set(r_.KoseiTeigaku, r_.KoseiTeigakuText, FlatRate(a_, k_, koseiFlatMonths_));
         }
         if (r_.KyosaiPartialStart > 0) {
             Set(r_.KyosaiPartial, r_.KyosaiPartialText, KyosaiEarnings(in_.before65));
@@ -320,14 +320,14 @@ private:
         }
         if (r_.KyosaiFlatStart < kStartAgeNone) {
             Set(r_.KyosaiHirei, r_.KyosaiHireiText, KyosaiEarnings(in_.before65));
-            Set(r_.KyosaiTeigaku, r_.KyosaiTeigakuText, FlatRate(k_, kyosaiFlatMonths_));
+            Set(r_.KyosaiTeigaku, r_.KyosaiTeigakuText, FlatRate(a_, k_, kyosaiFlatMonths_));
             Set(r_.Shokuiki, r_.ShokuikiText, Occupational(in_.before65));
         }
     }
 
     // The flat-rate part less its basic-pension equivalent; below 10 yen nothing.
     Amount Keika(int flatMonths, int basicMonths) const {
-        const Amount flat = FlatRate(k_, flatMonths);
+        const Amount flat = FlatRate(a_, k_, flatMonths);
         if (flat.value == 0) {
             return {};
         }
@@ -369,12 +369,12 @@ private:
             const int flat = std::min(SchemeFlatMonths(all, q_.Kyosai20Years), flatLeft);
             flatLeft -= flat;
             GroupAmount& amount = r_.GroupAmounts[g];
-            amount.Teigaku = FlatRate(k_, flat).value;
+            amount.Teigaku = FlatRate(a_, k_, flat).value;
             amount.Hirei = EarningsRelated(months[g], post[g], Kyosai(in_.before65), HireiRates(),
-                                           t_.KyosaiStartClass)
+                                           t_.KyosaiStartClass, a_)
                                .value;
             amount.Shokuiki = EarningsRelated(months[g], post[g], Kyosai(in_.before65),
-                                              ShokuikiRates(all), t_.KyosaiStartClass)
+                                              ShokuikiRates(all), t_.KyosaiStartClass, a_)
                                   .value;
         }
     }
@@ -419,7 +419,7 @@ private:
         if (family.married && (r_.SupplementKosei20 || r_.SupplementKyosai20)) {
             const int spouseCohort = CohortOf(family.spouseAgeMonth);
             r_.SpouseFurikae =
-                RoundTo100Yen(Slid(family.rates.KakyuA) * FurikaeRateOf(spouseCohort) / 1000.0);
+                RoundTo100Yen(Slid(family.rates.KakyuA, a_) * FurikaeRateOf(spouseCohort) / 1000.0);
             // Reckoned from the employees' start ages alone: the full special benefit, else the
             // flat-rate start (65 for a client without employees' months).
             const int clientAge = r_.KoseiFullStart > 0 ? r_.KoseiFullStart : r_.KoseiFlatStart;
@@ -478,6 +478,7 @@ private:
     const PeriodTally& t_;
     const Qualification& q_;
     const PensionInput& in_;
+    const PensionAmounts& a_;
     const int k_;
     int spouseKakyuAge_ = 0;
     int koseiFlatMonths_ = 0;

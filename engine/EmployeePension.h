@@ -105,6 +105,7 @@ struct PensionInput {
     PensionAverages before65;
     PensionAverages from65;
     SupplementInput family;
+    const StatutoryAmounts* amounts = &DefaultStatutoryAmounts();
 };
 
 PensionResult ComputePensions(const PeriodTally& t, const Qualification& q, const PensionInput& in);

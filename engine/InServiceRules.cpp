@@ -1,9 +1,7 @@
 #include "engine/InServiceRules.h"
 
 #include <algorithm>
-#include <array>
 #include <cmath>
-#include <utility>
 
 #include "core/Rounding.h"
 #include "engine/FormulaText.h"
@@ -12,8 +10,6 @@ namespace vernoa {
 
 namespace {
 
-constexpr double kUnder65Threshold = 280000;  // 支給停止調整開始額
-constexpr double kStopChangeAmount = 470000;  // 支給停止調整変更額
 constexpr double kBenefitLowRatio = 0.61;
 constexpr double kBenefitHighRatio = 0.75;
 constexpr double kBenefitLowRate = 15;  // percent of the wage under 61 %
@@ -21,23 +17,6 @@ constexpr double kHeikyuLowRate = 6;    // percent of the remuneration under 61 
 constexpr double kOldLowRatio = 0.64;
 constexpr double kOldHighRatio = 0.85;
 constexpr double kOldLowRate = 10;
-constexpr double kPremiumGradeCap = 620000;
-
-// (upper bound, grade) of the standard monthly remuneration; the last grade has no bound.
-constexpr std::array<std::pair<int, int>, 43> kGrades{{
-    {101000, 98000},    {107000, 104000},   {114000, 110000},      {122000, 118000},
-    {130000, 126000},   {138000, 134000},   {146000, 142000},      {155000, 150000},
-    {165000, 160000},   {175000, 170000},   {185000, 180000},      {195000, 190000},
-    {210000, 200000},   {230000, 220000},   {250000, 240000},      {270000, 260000},
-    {290000, 280000},   {310000, 300000},   {330000, 320000},      {350000, 340000},
-    {370000, 360000},   {395000, 380000},   {425000, 410000},      {455000, 440000},
-    {485000, 470000},   {515000, 500000},   {545000, 530000},      {575000, 560000},
-    {605000, 590000},   {635000, 620000},   {665000, 650000},      {695000, 680000},
-    {730000, 710000},   {770000, 750000},   {810000, 790000},      {855000, 830000},
-    {905000, 880000},   {955000, 930000},   {1005000, 980000},     {1055000, 1030000},
-    {1115000, 1090000}, {1175000, 1150000}, {2147483647, 1210000},
-}};
-
 std::string Yen(double v) {
     return FormatAmount(v) + "円";
 }
@@ -54,13 +33,13 @@ std::string Join(std::initializer_list<std::string> lines) {
     return text;
 }
 
-double Under65Stop(double T, double B) {
-    if (B > kUnder65Threshold) {
-        return T > kStopChangeAmount ? kStopChangeAmount / 2 + (T - kStopChangeAmount) : T / 2;
+double Under65Stop(double T, double B, const InServiceAmounts& a) {
+    const double start = a.under65StopStart;
+    const double change = a.under65StopChange;
+    if (B > start) {
+        return T > change ? change / 2 + (T - change) : T / 2;
     }
-    return T > kStopChangeAmount
-               ? (kStopChangeAmount + B - kUnder65Threshold) / 2 + (T - kStopChangeAmount)
-               : (T + B - kUnder65Threshold) / 2;
+    return T > change ? (change + B - start) / 2 + (T - change) : (T + B - start) / 2;
 }
 
 std::string StopHeader(double T, double B) {
@@ -77,40 +56,43 @@ double TaperRate(double h) {
 
 }  // namespace
 
-double InServiceUnder65(double T, double P) {
+double InServiceUnder65(double T, double P, const InServiceAmounts& a) {
     const double B = P / 12;
-    if (T + B <= kUnder65Threshold) {
+    if (T + B <= a.under65StopStart) {
         return P;
     }
-    return std::max(P - 12 * Under65Stop(T, B), 0.0);
+    return std::max(P - 12 * Under65Stop(T, B, a), 0.0);
 }
 
-std::string InServiceUnder65Text(double T, double P) {
+std::string InServiceUnder65Text(double T, double P, const InServiceAmounts& a) {
     const double B = P / 12;
     const std::string head = StopHeader(T, B);
-    if (T + B <= kUnder65Threshold) {
-        return Join({head, "【総報酬月額相当額】と【基本月額】の合計額が 280,000円以下なので、",
+    const std::string start = Yen(a.under65StopStart);
+    const std::string change = Yen(a.under65StopChange);
+    if (T + B <= a.under65StopStart) {
+        return Join({head, "【総報酬月額相当額】と【基本月額】の合計額が " + start + "以下なので、",
                      " 支給停止額はありません。"});
     }
-    const double X = Under65Stop(T, B);
-    const bool highB = B > kUnder65Threshold;
-    const bool highT = T > kStopChangeAmount;
+    const double X = Under65Stop(T, B, a);
+    const bool highB = B > a.under65StopStart;
+    const bool highT = T > a.under65StopChange;
     std::string working;
     if (highB && highT) {
-        working = "〔｛（470,000円÷2）＋（" + Yen(T) + "－470,000円）｝= " + Yen(X) + "〕が、";
+        working =
+            "〔｛（" + change + "÷2）＋（" + Yen(T) + "－" + change + "）｝= " + Yen(X) + "〕が、";
     } else if (highB) {
         working = "〔" + Yen(T) + "÷2 = " + Yen(X) + "〕が、";
     } else if (highT) {
-        working = "〔｛（470,000円＋" + Yen(B) + "－280,000円）÷ 2\r\n ＋（" + Yen(T) +
-                  "－470,000円）= " + Yen(X) + "〕が、";
+        working = "〔｛（" + change + "＋" + Yen(B) + "－" + start + "）÷ 2\r\n ＋（" + Yen(T) +
+                  "－" + change + "）= " + Yen(X) + "〕が、";
     } else {
-        working = "〔｛（" + Yen(T) + "＋" + Yen(B) + "－280,000円）÷ 2 ｝= " + Yen(X) + "〕が、";
+        working =
+            "〔｛（" + Yen(T) + "＋" + Yen(B) + "－" + start + "）÷ 2 ｝= " + Yen(X) + "〕が、";
     }
     std::string text =
-        Join({head, "【総報酬月額相当額】と【基本月額】の合計額が 280,000円を超え、",
-              highB ? "【基本月額】が 280,000円を超え、" : "【基本月額】が 280,000円以下、",
-              highT ? "【総報酬月額相当額】が 470,000円を超えるので、"
-                    : "【総報酬月額相当額】が 470,000円以下なので、",
+        Join({head, "【総報酬月額相当額】と【基本月額】の合計額が " + start + "を超え、",
+              "【基本月額】が " + start + (highB ? "を超え、" : "以下、"),
+              "【総報酬月額相当額】が " + change + (highT ? "を超えるので、" : "以下なので、"),
               working, " 支給停止されます。"});
     if (12 * X >= P) {
         text += Join({"", "",
@@ -121,25 +103,27 @@ std::string InServiceUnder65Text(double T, double P) {
     return text;
 }
 
-double InServiceFrom65(double T, double P) {
+double InServiceFrom65(double T, double P, const InServiceAmounts& a) {
     const double B = P / 12;
     const double N = Truncate(T + B);
-    const double stop = N > kStopChangeAmount ? Truncate((N - kStopChangeAmount) / 2) : 0;
+    const double start = a.from65StopStart;
+    const double stop = N > start ? Truncate((N - start) / 2) : 0;
     return std::min(stop, Truncate(B));
 }
 
-std::string InServiceFrom65Text(double T, double P) {
+std::string InServiceFrom65Text(double T, double P, const InServiceAmounts& a) {
     const double B = P / 12;
     const double N = Truncate(T + B);
-    const double stop = InServiceFrom65(T, P);
+    const double stop = InServiceFrom65(T, P, a);
+    const std::string start = Yen(a.from65StopStart);
     std::string text = StopHeader(T, B) + "\r\n";
-    if (N > kStopChangeAmount) {
-        text += Join(
-            {"【総報酬月額相当額】と【基本月額】の合計額が 470,000円を超えるので、",
-             " 【総報酬月額相当額】と【基本月額】の合計額 " + Yen(N) + " －470,000円の２分の１が、",
-             " 支給停止されます。"});
+    if (N > a.from65StopStart) {
+        text += Join({"【総報酬月額相当額】と【基本月額】の合計額が " + start + "を超えるので、",
+                      " 【総報酬月額相当額】と【基本月額】の合計額 " + Yen(N) + " －" + start +
+                          "の２分の１が、",
+                      " 支給停止されます。"});
     } else {
-        text += Join({"【総報酬月額相当額】と【基本月額】の合計額が 470,000円以下なので、",
+        text += Join({"【総報酬月額相当額】と【基本月額】の合計額が " + start + "以下なので、",
                       " 年金は全額支給されます。"});
     }
     if (stop > 0 && stop >= Truncate(B)) {
@@ -320,18 +304,18 @@ LimitedStop LimitHeikyuStop(double D, int S, double C, const WorkingRates& rates
               " 支給停止されます。"})};
 }
 
-int StandardGrade(double wage) {
+int StandardGrade(double wage, const GradeAmounts& a) {
     const double w = RoundHalfEven(wage);
-    for (const auto& [bound, grade] : kGrades) {
-        if (bound > w) {
-            return grade;
+    for (const GradeRow& row : a.grades) {
+        if (row.below > w) {
+            return row.grade;
         }
     }
-    return kGrades.back().second;
+    return a.grades.back().grade;
 }
 
-int PremiumGrade(double wage) {
-    return std::min(StandardGrade(wage), static_cast<int>(kPremiumGradeCap));
+int PremiumGrade(double wage, const GradeAmounts& a) {
+    return std::min(StandardGrade(wage, a), a.premiumGradeCap);
 }
 
 }  // namespace vernoa

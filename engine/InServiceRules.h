@@ -3,6 +3,7 @@
 #include <string>
 
 #include "core/WorkingRates.h"
+#include "engine/StatutoryAmounts.h"
 
 namespace vernoa {
 
@@ -11,12 +12,16 @@ namespace vernoa {
 
 // 60 to 64: the pension left after the stop, a year, not below 0. T is the total remuneration a
 // month, P the pension subject to the stop a year.
-double InServiceUnder65(double T, double P);
-std::string InServiceUnder65Text(double T, double P);
+double InServiceUnder65(double T, double P,
+                        const InServiceAmounts& a = DefaultStatutoryAmounts().inService);
+std::string InServiceUnder65Text(double T, double P,
+                                 const InServiceAmounts& a = DefaultStatutoryAmounts().inService);
 
 // From 65: the stop a month.
-double InServiceFrom65(double T, double P);
-std::string InServiceFrom65Text(double T, double P);
+double InServiceFrom65(double T, double P,
+                       const InServiceAmounts& a = DefaultStatutoryAmounts().inService);
+std::string InServiceFrom65Text(double T, double P,
+                                const InServiceAmounts& a = DefaultStatutoryAmounts().inService);
 
 // The benefit a month for the wage at 60 (A) and the wage after 60 (W).
 double KoyoBenefitAmount(double A, double W, const WorkingRates& rates);
@@ -38,9 +43,9 @@ struct LimitedStop {
 };
 LimitedStop LimitHeikyuStop(double D, int S, double C, const WorkingRates& rates);
 
-// The standard monthly remuneration of a wage (43 grades), and the same capped at 620,000 for the
-// pension premium.
-int StandardGrade(double wage);
-int PremiumGrade(double wage);
+// The standard monthly remuneration of a wage, and the same capped at the pension premium's
+// highest grade.
+int StandardGrade(double wage, const GradeAmounts& a = DefaultStatutoryAmounts().grades);
+int PremiumGrade(double wage, const GradeAmounts& a = DefaultStatutoryAmounts().grades);
 
 }  // namespace vernoa

@@ -7,7 +7,6 @@
 #include "core/Rounding.h"
 #include "core/SchemeCodes.h"
 #include "engine/InServiceRules.h"
-#include "engine/StatutoryConstants.h"
 #include "engine/Withholding.h"
 
 namespace vernoa {
@@ -191,17 +190,18 @@ BenefitResults WithWorkAfter60(const BenefitResults& r, const T_JNJR980_REC& s, 
     BenefitResults w = r;
     PeriodTally& t = w.check.tally;
     PensionInput in = r.pensionInput;
-    const int capped = PremiumGrade(s.ChinAft60);
+    const int capped = PremiumGrade(s.ChinAft60, r.amounts->grades);
+    const RevaluationAmounts& revaluation = r.amounts->revaluation;
     if (s.ZaiSyubetsu == WorkScheme::Kosei) {
         in.from65.koPost =
             RecomputedPostAverage(in.from65.koPost, RoundUp(t.KoseiPost2003), monthsWorked, s.Syoyo,
-                                  capped, statutory::kKoseiRevaluation.back().rateCurrent);
+                                  capped, revaluation.kosei.back().rateCurrent);
         t.KoseiPost2003 += monthsWorked;
         t.Chukorei += monthsWorked;
     } else if (MutualAidScheme(s.ZaiSyubetsu)) {
-        in.from65.kyPost = RecomputedPostAverage(in.from65.kyPost, RoundUp(t.KyosaiPost2003),
-                                                 monthsWorked, s.Syoyo, capped,
-                                                 statutory::kKyosaiRevaluation.back().rateCurrent);
+        in.from65.kyPost =
+            RecomputedPostAverage(in.from65.kyPost, RoundUp(t.KyosaiPost2003), monthsWorked,
+                                  s.Syoyo, capped, revaluation.kyosai.back().rateCurrent);
         t.KyosaiPost2003 += monthsWorked;
         double& group = s.ZaiSyubetsu == WorkScheme::KyosaiPrivate ? t.KyosaiPrivatePost2003
                         : s.ZaiSyubetsu == WorkScheme::KyosaiAgri  ? t.KyosaiAgriPost2003
@@ -281,20 +281,23 @@ int MonthsWorkedInYear(int age, int fromAge, int fromMonth, int toAge, int toMon
     return age == toAge ? toMonth : 12;
 }
 
-SalaryPanel SalaryOf(const T_JNJR980_REC& s, int dependants, const WorkingRates& rates) {
+SalaryPanel SalaryOf(const T_JNJR980_REC& s, int dependants, const WorkingRates& rates,
+                     const StatutoryAmounts& amounts) {
     SalaryPanel p;
     const double wage = s.ChinAft60;
-    p.standardRemuneration = StandardGrade(wage);
+    p.standardRemuneration = StandardGrade(wage, amounts.grades);
     const bool pension = PensionScheme(s.ZaiSyubetsu);
     if (pension) {
         p.healthPremium = Truncate(p.standardRemuneration * rates.KenkoPer / 1000 / 2 + 0.51);
-        p.pensionPremium = Truncate(PremiumGrade(wage) * rates.KoseiPer / 1000 / 2 + 0.51);
+        p.pensionPremium =
+            Truncate(PremiumGrade(wage, amounts.grades) * rates.KoseiPer / 1000 / 2 + 0.51);
     }
     if (s.ZaiSyubetsu != WorkScheme::KyosaiNational && s.ZaiSyubetsu != WorkScheme::NoInsurance) {
         p.employmentPremium = Truncate(wage * rates.KoyoPer / 1000);
     }
     p.premiums = p.healthPremium + p.pensionPremium + p.employmentPremium;
-    p.tax = MonthlyWithholding(dependants, p.premiums, wage);
+    const WithholdingAmounts& tax = amounts.withholding;
+    p.tax = MonthlyWithholding(dependants, p.premiums, wage, tax);
     p.takeHomeSalary = wage - p.tax - p.premiums;
     if (s.Syoyo == 0 || wage == 0) {
         return p;
@@ -306,8 +309,8 @@ SalaryPanel SalaryOf(const T_JNJR980_REC& s, int dependants, const WorkingRates&
     const double afterPremiums = p.bonusTotal - p.bonusPremiums;
     p.bonusTax =
         s.Syoyo > 9
-            ? 6 * (MonthlyWithholding(dependants, 0, wage - p.tax + afterPremiums / 6) - p.tax)
-            : BonusWithholding(dependants, afterPremiums, p.takeHomeSalary);
+            ? 6 * (MonthlyWithholding(dependants, 0, wage - p.tax + afterPremiums / 6, tax) - p.tax)
+            : BonusWithholding(dependants, afterPremiums, p.takeHomeSalary, tax);
     return p;
 }
 
@@ -325,7 +328,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
     result.works = s.SyurouKbn == 0;
     result.specialCaseLabel = SpecialCaseLabel(given.pension.SpecialCase);
     const int dependants = static_cast<int>(rec.dependants.size());
-    result.salary = SalaryOf(s, dependants, rates);
+    result.salary = SalaryOf(s, dependants, rates, *given.amounts);
     result.monthsWorked = (s.ToAge - s.FromAge) * 12 + s.ToMonth - s.FromMonth + 1;
 
     const bool workTo65 = result.works && s.ToAge >= kPensionAge;
@@ -360,6 +363,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
     const bool insuredWhileWorking =
         s.ZaiSyubetsu != WorkScheme::KyosaiNational && s.ZaiSyubetsu != WorkScheme::NoInsurance;
     const int insuredBefore60 = InsuredMonthsBefore60(rec);
+    const InServiceAmounts& stopAmounts = given.amounts->inService;
 
     int firstAge = std::max(std::max(p.FirstStartAge, p.RetirementAge), s.FromAge);
     if (early) {
@@ -384,14 +388,16 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
         a.pension = P / 12;
         a.pensionText = "在職停止対象の年金　" + Yen12(P / 12);
         if (age <= kBenefitOldestAge) {
-            const double left = InServiceUnder65(T, P);
+            const double left = InServiceUnder65(T, P, stopAmounts);
             a.stop = RoundHalfAwayFromZero((P - left) / 12);
             a.inServicePension = Truncate(left / 12);
-            a.stopText = "----- 在職老齢年金の停止 -----\r\n" + InServiceUnder65Text(T, P);
+            a.stopText =
+                "----- 在職老齢年金の停止 -----\r\n" + InServiceUnder65Text(T, P, stopAmounts);
         } else {
-            a.stop = InServiceFrom65(T, P);
+            a.stop = InServiceFrom65(T, P, stopAmounts);
             a.inServicePension = P / 12 - a.stop;
-            a.stopText = "----- 在職老齢年金の停止 -----\r\n" + InServiceFrom65Text(T, P);
+            a.stopText =
+                "----- 在職老齢年金の停止 -----\r\n" + InServiceFrom65Text(T, P, stopAmounts);
         }
         const int insured = insuredBefore60 + (insuredWhileWorking ? (age - 60) * 12 : 0);
         if (age <= kBenefitOldestAge && benefitOffered && insured >= kInsuredMonthsForBenefit) {

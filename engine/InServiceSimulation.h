@@ -63,7 +63,8 @@ struct InServiceResult {
 // The months worked in each age year of a working period; 0 outside it.
 int MonthsWorkedInYear(int age, int fromAge, int fromMonth, int toAge, int toMonth);
 // The salary panel for the case's settings.
-SalaryPanel SalaryOf(const T_JNJR980_REC& settings, int dependants, const WorkingRates& rates);
+SalaryPanel SalaryOf(const T_JNJR980_REC& settings, int dependants, const WorkingRates& rates,
+                     const StatutoryAmounts& amounts = DefaultStatutoryAmounts());
 
 // The check of a wage entered on the in-service page: empty when accepted. The highest wage and
 // its message agree (the spin buttons add 1,000 yen to a 7-digit field).
@@ -74,8 +75,8 @@ inline constexpr const char* kLongTermEarlyRefusal =
     "ンは行えません。";
 
 // Runs the in-service simulation of the case's settings over the chosen series (the scheduled
-// one, or the early-or-deferred one when given). Works on copies: the case and the results
-// handed in are not changed.
+// one, or the early-or-deferred one when given), with the statutory amounts of the results.
+// Works on copies: the case and the results handed in are not changed.
 InServiceResult SimulateInService(const BenefitResults& r, const T_CASE_REC& rec,
                                   const WorkingRates& rates,
                                   const std::optional<ReceiptSimulation>& receipt);

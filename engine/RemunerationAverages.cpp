@@ -15,29 +15,24 @@ namespace {
 
 using namespace statutory;
 
-std::span<const RevaluationRow> Table(RemunerationMode mode) {
-    return mode == RemunerationMode::Kosei ? std::span<const RevaluationRow>(kKoseiRevaluation)
-                                           : std::span<const RevaluationRow>(kKyosaiRevaluation);
+std::span<const RevaluationRow> Table(RemunerationMode mode, const RevaluationAmounts& a) {
+    return mode == RemunerationMode::Kosei ? a.kosei : a.kyosai;
 }
 
-const RevaluationRow& RowOf(RemunerationMode mode, int month) {
-    for (const RevaluationRow& row : Table(mode)) {
+const RevaluationRow& RowOf(RemunerationMode mode, int month, const RevaluationAmounts& a) {
+    for (const RevaluationRow& row : Table(mode, a)) {
         if (row.lastMonth >= month) {
             return row;
         }
     }
-    return Table(mode).back();
+    return Table(mode, a).back();
 }
-
-static_assert(kKoseiRevaluation.back().lastMonth >= kLatestCaseMonth &&
-                  kKyosaiRevaluation.back().lastMonth >= kLatestCaseMonth,
-              "a case holds no month the revaluation tables do not reach");
 
 // The last month of the row a month falls in; the last row has no end, so a piece starting in
 // it always takes the rest of its entry.
-int RowEnd(RemunerationMode mode, int month) {
-    const RevaluationRow& row = RowOf(mode, month);
-    return &row == &Table(mode).back() ? std::numeric_limits<int>::max() : row.lastMonth;
+int RowEnd(RemunerationMode mode, int month, const RevaluationAmounts& a) {
+    const RevaluationRow& row = RowOf(mode, month, a);
+    return &row == &Table(mode, a).back() ? std::numeric_limits<int>::max() : row.lastMonth;
 }
 
 int EraOf(const RemunerationPiece& piece, RemunerationMode mode) {
@@ -55,7 +50,7 @@ int EraOf(const RemunerationPiece& piece, RemunerationMode mode) {
 
 // Cuts an entry at every table boundary inside it and between 2003/3 and 2003/4.
 void AddPieces(const T_JNJR32_REC& e, int lastAllowed, RemunerationMode mode,
-               std::vector<RemunerationPiece>& out) {
+               const RevaluationAmounts& a, std::vector<RemunerationPiece>& out) {
     const int scheme = CodeNumber(e.TYPE);
     if (e.KUBUN == RemunerationKind::Bonus) {
         out.push_back({0, e.sYMD, e.eYMD, 0, true, scheme});
@@ -64,7 +59,7 @@ void AddPieces(const T_JNJR32_REC& e, int lastAllowed, RemunerationMode mode,
     int first = e.sYMD;
     const int last = std::min(e.eYMD, lastAllowed);
     while (first <= last) {
-        int end = std::min(RowEnd(mode, first), last);
+        int end = std::min(RowEnd(mode, first, a), last);
         if (first <= kMonth2003_04 - 1 && end >= kMonth2003_04) {
             end = kMonth2003_04 - 1;
         }
@@ -92,7 +87,7 @@ double AmountUsed(double entered, const RevaluationRow& row, RemunerationMode mo
 }
 
 AveragePair Average(std::vector<RemunerationPiece> pieces, const std::vector<double>& amounts,
-                    RemunerationMode mode, bool current) {
+                    RemunerationMode mode, bool current, const RevaluationAmounts& a) {
     AveragePair result;
     int m[5] = {0, 0, 0, 0, 0};
     for (RemunerationPiece& p : pieces) {
@@ -102,9 +97,9 @@ AveragePair Average(std::vector<RemunerationPiece> pieces, const std::vector<dou
     double sum[5] = {0, 0, 0, 0, 0};
     for (size_t i = 0; i < pieces.size(); ++i) {
         RemunerationPiece& p = pieces[i];
-        const RevaluationRow& row = RowOf(mode, p.last);
+        const RevaluationRow& row = RowOf(mode, p.last, a);
         p.rate = (current ? row.rateCurrent : row.ratePreReform) / 1000.0;
-        p.amountUsed = p.bonus ? amounts[i] : AmountUsed(amounts[i], RowOf(mode, p.first), mode);
+        p.amountUsed = p.bonus ? amounts[i] : AmountUsed(amounts[i], RowOf(mode, p.first, a), mode);
         double v = p.amountUsed * p.rate;
         if (!p.bonus && mode == RemunerationMode::Kyosai && p.era == 2) {
             const int service = m[1] + m[2];
@@ -156,7 +151,7 @@ AveragePair Average(std::vector<RemunerationPiece> pieces, const std::vector<dou
         }
         before = RoundHalfAwayFromZero(before);
     }
-    const double floor = current ? kAverageFloorCurrent : kAverageFloorPreReform;
+    const double floor = current ? a.averageFloorCurrent : a.averageFloorPreReform;
     if (m123 > 0 && before < floor) {
         before = floor;
     }
@@ -175,10 +170,11 @@ struct PieceList {
     std::vector<double> amounts;
 };
 
-PieceList Pieces(const std::vector<T_JNJR32_REC>& entries, int lastAllowed, RemunerationMode mode) {
+PieceList Pieces(const std::vector<T_JNJR32_REC>& entries, int lastAllowed, RemunerationMode mode,
+                 const RevaluationAmounts& a) {
     PieceList list;
     for (const T_JNJR32_REC& e : entries) {
-        AddPieces(e, lastAllowed, mode, list.pieces);
+        AddPieces(e, lastAllowed, mode, a, list.pieces);
         list.amounts.resize(list.pieces.size(), e.PRICE);
     }
     return list;
@@ -231,7 +227,7 @@ std::vector<T_JNJR32_REC> WithWholePeriodEntries(const T_CASE_REC& rec) {
 }
 
 RemunerationAverages ComputeRemunerationAverages(const T_CASE_REC& rec, RemunerationMode mode,
-                                                 int todayMonth) {
+                                                 int todayMonth, const RevaluationAmounts& a) {
     RemunerationAverages r;
     std::vector<T_JNJR32_REC> entries;
     for (const T_JNJR32_REC& e : WithWholePeriodEntries(rec)) {
@@ -244,17 +240,17 @@ RemunerationAverages ComputeRemunerationAverages(const T_CASE_REC& rec, Remunera
     }
     for (const T_JNJR32_REC& e : entries) {
         const bool exempt = mode == RemunerationMode::Kyosai &&
-                            e.sYMD <= kKyosaiRevaluation[0].lastMonth &&
-                            e.eYMD <= kKyosaiRevaluation[0].lastMonth;
+                            e.sYMD <= a.kyosai.front().lastMonth &&
+                            e.eYMD <= a.kyosai.front().lastMonth;
         if (e.PRICE < 1 && !exempt) {
             r.failure = "下記の期間の標準報酬月額を入力してください。\r\n\r\n（" +
                         EraYearMonthText(e.sYMD) + "～" + EraYearMonthText(e.eYMD) + "）";
             return r;
         }
     }
-    const PieceList whole = Pieces(entries, 99999, mode);
-    r.whole = Average(whole.pieces, whole.amounts, mode, true);
-    r.wholeOld = Average(whole.pieces, whole.amounts, mode, false);
+    const PieceList whole = Pieces(entries, 99999, mode, a);
+    r.whole = Average(whole.pieces, whole.amounts, mode, true, a);
+    r.wholeOld = Average(whole.pieces, whole.amounts, mode, false, a);
     std::vector<T_JNJR32_REC> toDate;
     for (const T_JNJR32_REC& e : entries) {
         if (e.sYMD < todayMonth) {
@@ -262,10 +258,10 @@ RemunerationAverages ComputeRemunerationAverages(const T_CASE_REC& rec, Remunera
         }
     }
     if (!toDate.empty()) {
-        const PieceList list = Pieces(toDate, todayMonth - 1, mode);
+        const PieceList list = Pieces(toDate, todayMonth - 1, mode, a);
         r.toDateBuilt = true;
-        r.toDate = Average(list.pieces, list.amounts, mode, true);
-        r.toDateOld = Average(list.pieces, list.amounts, mode, false);
+        r.toDate = Average(list.pieces, list.amounts, mode, true, a);
+        r.toDateOld = Average(list.pieces, list.amounts, mode, false, a);
     }
     r.computed = true;
     return r;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/CaseRecord.h"
+#include "engine/StatutoryAmounts.h"
 
 namespace vernoa {
 
@@ -53,9 +54,10 @@ struct RemunerationAverages {
 // remunerations and has no entry with its key.
 std::vector<T_JNJR32_REC> WithWholePeriodEntries(const T_CASE_REC& rec);
 
-// Computes the averages of a mode from the case's remuneration list; today's month limits the
-// up-to-today averages.
-RemunerationAverages ComputeRemunerationAverages(const T_CASE_REC& rec, RemunerationMode mode,
-                                                 int todayMonth);
+// Computes the averages of a mode from the case's remuneration list with the revaluation of a
+// fiscal year; today's month limits the up-to-today averages.
+RemunerationAverages ComputeRemunerationAverages(
+    const T_CASE_REC& rec, RemunerationMode mode, int todayMonth,
+    const RevaluationAmounts& a = DefaultStatutoryAmounts().revaluation);
 
 }  // namespace vernoa

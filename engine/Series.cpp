@@ -274,15 +274,18 @@ std::vector<IncomeGridRow> IncomeGrid(const BenefitSeries& s) {
     return rows;
 }
 
-std::vector<MonthlyTableRow> EarlyDeferredMonthlyTable(const BasicResult& basic) {
+std::vector<MonthlyTableRow> EarlyDeferredMonthlyTable(const BasicResult& basic,
+                                                       const ReceiptAmounts& a) {
     const double base = RoundTo100Yen(basic.BasicPension);
     std::vector<MonthlyTableRow> rows;
     for (int i = 1; i <= 60; ++i) {
-        const double annual = RoundTo100Yen(base * (70 + (i - 1) * 0.5) / 100);
+        const double annual =
+            RoundTo100Yen(base * (100 - (61 - i) * a.earlyReductionPercent) / 100);
         rows.push_back({60 + (i - 1) / 12, (i - 1) % 12 + 1, annual, Truncate(annual / 12)});
     }
     for (int i = 1; i <= 60; ++i) {
-        const double annual = RoundTo100Yen(base * (100 + (i - 1) * 0.7) / 100);
+        const double annual =
+            RoundTo100Yen(base * (100 + (i - 1) * a.deferralIncreasePercent) / 100);
         rows.push_back({65 + (i - 1) / 12, (i - 1) % 12 + 1, annual, Truncate(annual / 12)});
     }
     return rows;

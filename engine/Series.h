@@ -109,14 +109,15 @@ std::vector<BenefitGridRow> BenefitGrid(const BenefitSeries& s);
 std::vector<IncomeGridRow> IncomeGrid(const BenefitSeries& s);
 
 // The early and deferred monthly table: for each age 60 to 69 and month 1 to 12, the annual
-// and monthly amounts of the basic pension.
+// and monthly amounts of the basic pension at the reduction or increase of that start.
 struct MonthlyTableRow {
     int age;
     int month;
     double annual;
     double monthly;
 };
-std::vector<MonthlyTableRow> EarlyDeferredMonthlyTable(const BasicResult& basic);
+std::vector<MonthlyTableRow> EarlyDeferredMonthlyTable(
+    const BasicResult& basic, const ReceiptAmounts& a = DefaultStatutoryAmounts().receipt);
 
 // The per-age values a confirmed series leaves: income (N) and the income other than pension (S),
 // -1 where the series has no row.

@@ -3,8 +3,9 @@
 #include <array>
 #include <cstddef>
 
-// Statutory numbers of the benefit engine, one table per quantity, each with what it is.
-// Months are month numbers: (year - 1900) * 12 + month.
+// Statutory numbers of the benefit engine that do not change from one fiscal year to the next,
+// one table per quantity, each with what it is; the amounts the law revises are in
+// StatutoryAmounts.h. Months are month numbers: (year - 1900) * 12 + month.
 
 namespace vernoa::statutory {
 
@@ -201,9 +202,6 @@ inline constexpr CohortTable kStartHireiWomen = Runs({{6, 55},
                                                       {42, 65}});
 
 // --- Basic pension ---
-inline constexpr double kSlideFactor = 0.981;     // price slide of fiscal 2011
-inline constexpr double kBasicFullBase = 804200;  // full basic pension at base level
-inline constexpr double kFukaPerMonth = 200;      // additional pension per month
 // Weights of exempted months in the basic pension, before and from 2009/4.
 inline constexpr double kWeightFullPre2009 = 1.0 / 3;
 inline constexpr double kWeightHalfPre2009 = 2.0 / 3;
@@ -215,10 +213,8 @@ inline constexpr double kWeight3QPost2009 = 5.0 / 8;
 inline constexpr double kWeight1QPost2009 = 7.0 / 8;
 
 // --- Employees' and mutual-aid pensions ---
-inline constexpr double kTeigakuUnit = 1676;  // flat-rate unit amount per month
 inline constexpr double kTotalRemunerationDivisor =
-    1.3;                                          // rates from 2003/4 are the earlier rates / 1.3
-inline constexpr double kFactorOldRatio = 1.031;  // FactorOld = FactorSlide × 1.031
+    1.3;  // rates from 2003/4 are the earlier rates / 1.3
 inline constexpr int kMinimumMonthsForPension = 12;  // a scheme pays from 12 months
 inline constexpr int kLongTermMonths = 528;          // long-term member (44 years)
 inline constexpr int kChukoreiWomenMonths = 180;
@@ -230,11 +226,6 @@ inline constexpr int kPartialMenFirst = 496;  // partial pension: men born 1941/
 inline constexpr int kPartialMenLast = 735;
 inline constexpr int kPartialWomenFirst = 556;  // women born 1946/4/2 to 1966/4/1
 inline constexpr int kPartialWomenLast = 795;
-// Start-class factors, by start class 0 to 10.
-inline constexpr std::array<double, 11> kFactorNew{0.988, 0.988, 0.988, 0.988, 0.991, 0.991,
-                                                   0.991, 0.982, 0.996, 1.0,   1.0};
-inline constexpr std::array<double, 11> kFactorSlide{0.981, 0.990, 0.993, 0.993, 0.996, 0.993,
-                                                     0.993, 0.979, 0.993, 0.997, 1.0};
 // Mutual-aid flat-rate start with 20 years or more, by age-reckoning month.
 inline constexpr std::array<MonthRequirement, 4> kKyosaiEarlyStart{
     {{366, 56}, {390, 57}, {414, 58}, {438, 59}}};
@@ -250,56 +241,7 @@ inline constexpr std::array<MonthRequirement, 5> kSpecialAddition{
     {{411, 0}, {483, 1}, {495, 2}, {507, 3}, {519, 4}}};
 inline constexpr int kSpecialAdditionLatest = 5;
 
-// --- Revaluation of standard monthly remunerations ---
-// A row covers the months up to its last month (9999: open); limits in yen, rates in thousandths.
-struct RevaluationRow {
-    int lastMonth;
-    int lowerLimit;
-    int upperLimit;
-    int rateCurrent;    // after the 2000 reform (平成１２年４月以降)
-    int ratePreReform;  // before it (改正前)
-};
-// Employees' pension revaluation table.
-inline constexpr std::array<RevaluationRow, 50> kKoseiRevaluation{{
-    {699, 3000, 18000, 14701, 13960},  {711, 3000, 18000, 14384, 13660},
-    {724, 3000, 18000, 14185, 13470},  {735, 3000, 18000, 11731, 11140},
-    {747, 3000, 36000, 10847, 10300},  {759, 3000, 36000, 9795, 9300},
-    {771, 3000, 36000, 8993, 8540},    {784, 3000, 36000, 8267, 7850},
-    {795, 7000, 60000, 7234, 6870},    {807, 7000, 60000, 6646, 6310},
-    {819, 7000, 60000, 6464, 6140},    {838, 7000, 60000, 5719, 5430},
-    {862, 10000, 100000, 4371, 4150},  {886, 10000, 134000, 3791, 3600},
-    {903, 20000, 200000, 2781, 2640},  {919, 20000, 200000, 2369, 2250},
-    {939, 30000, 320000, 1959, 1860},  {951, 30000, 320000, 1800, 1710},
-    {969, 30000, 320000, 1706, 1620},  {987, 45000, 410000, 1537, 1460},
-    {999, 45000, 410000, 1463, 1390},  {1011, 45000, 410000, 1412, 1340},
-    {1029, 45000, 410000, 1358, 1290}, {1047, 68000, 470000, 1285, 1220},
-    {1059, 68000, 470000, 1252, 1190}, {1079, 68000, 470000, 1222, 1160},
-    {1095, 80000, 530000, 1147, 1090}, {1107, 80000, 530000, 1095, 1040},
-    {1119, 80000, 530000, 1064, 1010}, {1131, 80000, 530000, 1042, 990},
-    {1138, 80000, 530000, 1022, 990},  {1143, 92000, 590000, 1022, 990},
-    {1155, 92000, 590000, 1001, 990},  {1167, 92000, 590000, 989, 990},
-    {1179, 92000, 590000, 976, 990},   {1191, 92000, 590000, 965, 990},
-    {1203, 92000, 590000, 964, 990},   {1209, 92000, 590000, 964, 917},
-    {1215, 92000, 590000, 964, 917},   {1227, 92000, 590000, 963, 917},
-    {1239, 92000, 590000, 969, 917},   {1251, 92000, 590000, 972, 917},
-    {1263, 92000, 590000, 973, 917},   {1275, 98000, 620000, 974, 923},
-    {1287, 98000, 620000, 974, 926},   {1299, 98000, 620000, 972, 924},
-    {1311, 98000, 620000, 958, 924},   {1323, 98000, 620000, 972, 914},
-    {1335, 98000, 620000, 972, 927},   {9999, 98000, 620000, 972, 927},
-}};
-// Mutual-aid revaluation table.
-inline constexpr std::array<RevaluationRow, 20> kKyosaiRevaluation{{
-    {975, 45000, 410000, 1304, 1220},  {987, 45000, 420000, 1304, 1220},
-    {1011, 45000, 440000, 1304, 1220}, {1023, 45000, 450000, 1304, 1220},
-    {1035, 45000, 460000, 1304, 1220}, {1047, 68000, 470000, 1304, 1220},
-    {1059, 68000, 470000, 1272, 1190}, {1080, 68000, 470000, 1240, 1160},
-    {1095, 80000, 530000, 1165, 1090}, {1107, 80000, 530000, 1112, 1040},
-    {1119, 80000, 530000, 1080, 1010}, {1131, 80000, 530000, 1059, 990},
-    {1139, 80000, 530000, 1038, 990},  {1143, 92000, 590000, 1016, 990},
-    {1155, 92000, 590000, 1004, 990},  {1167, 92000, 590000, 991, 990},
-    {1179, 92000, 590000, 980, 990},   {1203, 92000, 590000, 980, 990},
-    {1209, 92000, 590000, 980, 990},   {9999, 98000, 620000, 980, 917},
-}};
+// --- Averages of standard monthly remunerations ---
 // Mutual-aid service-length factors by months of service (up to), thousandths.
 struct ServiceFactorRow {
     int monthsUpTo;
@@ -322,8 +264,5 @@ inline constexpr std::array<int, 3> kKyosaiEraEnds{975, 1036, 1239};
 inline constexpr int kKoseiMinimumAmount =
     10000;  // the lowest amount an entered remuneration counts as
 inline constexpr int kEraOneMonthsCounted = 36;  // era-1 months are averaged over 36 months
-inline constexpr int kAverageFloorCurrent =
-    71189;  // floors of the averages, current and pre-reform rates
-inline constexpr int kAverageFloorPreReform = 66594;
 
 }  // namespace vernoa::statutory

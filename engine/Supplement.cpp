@@ -38,7 +38,7 @@ SupplementAtAge KakyuAt(const SupplementInput& in, int age) {
     SupplementAtAge s;
     const int month = MonthReachingAge(in.ageMonth, age);
     if (in.married && AgeAtMonth(month, in.spouseAgeMonth) <= kSpouseSupplementLastAge) {
-        s.spousePart = Slid(in.rates.KakyuA);
+        s.spousePart = Slid(in.rates.KakyuA, in.amounts->pension);
         s.text = FormatAmount(s.spousePart) + "円[配]";
     }
     const int yearEnd = month + MonthsToFiscalYearEnd(in.birthMonth);
@@ -54,13 +54,13 @@ SupplementAtAge KakyuAt(const SupplementInput& in, int age) {
     }
     double childAmount = 0;
     if (children > 0) {
-        const double first = Slid(in.rates.KakyuB);
+        const double first = Slid(in.rates.KakyuB, in.amounts->pension);
         const std::string join = s.text.empty() ? "" : "＋";
         if (children <= 2) {
             childAmount = first * children;
             s.text += join + "(" + FormatAmount(first) + "円×" + std::to_string(children) + ")[子]";
         } else {
-            const double later = Slid(in.rates.KakyuC);
+            const double later = Slid(in.rates.KakyuC, in.amounts->pension);
             childAmount = first * 2 + later * (children - 2);
             s.text += join + "(" + FormatAmount(first) + "円×2＋" + FormatAmount(later) + "円×" +
                       std::to_string(children - 2) + ")[子]";
@@ -69,7 +69,7 @@ SupplementAtAge KakyuAt(const SupplementInput& in, int age) {
     if (s.spousePart > 0) {
         const int number = SpecialAdditionNumber(in.ageMonth);
         if (number > 0) {
-            const double special = Slid(TokubetuAmount(in.rates, number));
+            const double special = Slid(TokubetuAmount(in.rates, number), in.amounts->pension);
             s.spousePart += special;
             s.text += "＋" + FormatAmount(special) + "円[特加]";
         }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/WorkingRates.h"
+#include "engine/StatutoryAmounts.h"
 
 namespace vernoa {
 
@@ -25,6 +26,7 @@ struct SupplementInput {
     };
     std::vector<Child> dependants;
     WorkingRates rates;
+    const StatutoryAmounts* amounts = &DefaultStatutoryAmounts();
 };
 
 // KakyuAt(A): the spouse part while the spouse is at most 64, the children under 19 (20 when
