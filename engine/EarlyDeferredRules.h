@@ -9,8 +9,16 @@
 namespace vernoa {
 
 // The receipt choices of the simulation page (SIMTYPE) and the early-receipt method (KuriHouhou).
-enum class Receipt { Scheduled = 1, Early = 2, Deferred = 3 };
-enum class EarlyMethod { Whole = 1, Partial = 2 };
+// The values are the stored codes; SIMTYPE 0 (no choice yet) is no Receipt.
+enum class Receipt {
+    Scheduled = 1,  // 規定通り受給
+    Early = 2,      // 繰上げ受給
+    Deferred = 3    // 繰下げ受給
+};
+enum class EarlyMethod {
+    Whole = 1,   // 全部
+    Partial = 2  // 一部
+};
 
 struct ReceiptRequest {
     Receipt choice = Receipt::Scheduled;

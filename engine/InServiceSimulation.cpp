@@ -1,12 +1,14 @@
 #include "engine/InServiceSimulation.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "core/Calendar.h"
 #include "core/Era.h"
 #include "core/Rounding.h"
 #include "core/SchemeCodes.h"
 #include "engine/InServiceRules.h"
+#include "engine/SimulationRequest.h"
 #include "engine/Withholding.h"
 
 namespace vernoa {
@@ -314,9 +316,16 @@ SalaryPanel SalaryOf(const T_JNJR980_REC& s, int dependants, const WorkingRates&
     return p;
 }
 
-InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC& rec,
+InServiceResult SimulateInService(const BenefitResults& r, const T_CASE_REC& rec,
                                   const WorkingRates& rates,
                                   const std::optional<ReceiptSimulation>& receipt) {
+    return SimulateInService(r, rec, rates, receipt, ChosenSeries(r, rec, receipt));
+}
+
+InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC& rec,
+                                  const WorkingRates& rates,
+                                  const std::optional<ReceiptSimulation>& receipt,
+                                  BenefitSeries built) {
     InServiceResult result;
     const T_JNJR980_REC& s = rec.settings;
     const bool early = receipt && receipt->simulated && receipt->used.choice == Receipt::Early;
@@ -325,7 +334,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
         result.refusal = kLongTermEarlyRefusal;
         return result;
     }
-    result.works = s.SyurouKbn == 0;
+    result.works = SimulationRequestOf(s).Works();
     result.specialCaseLabel = SpecialCaseLabel(given.pension.SpecialCase);
     const int dependants = static_cast<int>(rec.dependants.size());
     result.salary = SalaryOf(s, dependants, rates, *given.amounts);
@@ -333,7 +342,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
 
     const bool workTo65 = result.works && s.ToAge >= kPensionAge;
     const BenefitResults r = workTo65 ? WithWorkAfter60(given, s, result.monthsWorked) : given;
-    BenefitSeries chosen = ChosenSeries(r, rec, receipt);
+    BenefitSeries chosen = workTo65 ? ChosenSeries(r, rec, receipt) : std::move(built);
     if (workTo65 && MutualAidScheme(s.ZaiSyubetsu)) {
         UseGroupsFrom65(chosen, ChosenSeries(WithGroupsFrom65(r), rec, receipt));
     }

@@ -80,5 +80,11 @@ inline constexpr const char* kLongTermEarlyRefusal =
 InServiceResult SimulateInService(const BenefitResults& r, const T_CASE_REC& rec,
                                   const WorkingRates& rates,
                                   const std::optional<ReceiptSimulation>& receipt);
+// The same over the series already built from these results for that choice (the receipt's own
+// when it was simulated, else the scheduled one), which is then not built again.
+InServiceResult SimulateInService(const BenefitResults& r, const T_CASE_REC& rec,
+                                  const WorkingRates& rates,
+                                  const std::optional<ReceiptSimulation>& receipt,
+                                  BenefitSeries built);
 
 }  // namespace vernoa
