@@ -195,6 +195,15 @@ void SettingsStore::EraseSection(const QString& section) {
     store.settings().remove(store.GroupOf(section));
 }
 
+void SettingsStore::WriteNumberList(const QString& section, const QVector<int>& numbers) {
+    Store store(path_);
+    const QString group = store.GroupOf(section);
+    store.settings().remove(group);
+    for (int i = 0; i < numbers.size(); ++i) {
+        store.settings().setValue(group + "/" + QString::number(i), numbers[i]);
+    }
+}
+
 bool SettingsStore::IsOn(const QString& section, const QString& key) const {
     const QString value = ReadText(section, key, setting::DefaultText(section, key));
     return setting::OnUnlessNo(section, key) ? value != "NO" : value == "YES";

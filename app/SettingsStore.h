@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QString>
+#include <QVector>
 
 namespace vernoa {
 
@@ -25,6 +26,8 @@ public:
     void WriteInteger(const QString& section, const QString& key, int value);
     void WriteBool(const QString& section, const QString& key, bool value);
     void EraseSection(const QString& section);
+    // Replaces a section by the keys "0", "1", ... holding the numbers in order, in one write.
+    void WriteNumberList(const QString& section, const QVector<int>& numbers);
 
     // A yes/no text setting: on when "YES"; for the settings that count anything but "NO" as on,
     // on unless "NO".

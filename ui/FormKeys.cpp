@@ -17,6 +17,13 @@
 
 namespace vernoa {
 
+namespace {
+
+constexpr const char* kHelpOn = "ﾍﾙﾌﾟﾓｰﾄﾞにします";
+constexpr const char* kHelpOff = "通常ﾓｰﾄﾞにします";
+
+}  // namespace
+
 FormKeys::FormKeys(QWidget* window) : QObject(window), window_(window) {
     Watch(window);
 }
@@ -50,6 +57,18 @@ void FormKeys::KeepArrowKeys(QWidget* control) {
 void FormKeys::SetHelpMode(bool on) {
     helpMode_ = on;
     window_->setCursor(on ? Qt::WhatsThisCursor : Qt::ArrowCursor);
+    if (helpButton_ != nullptr) {
+        const QSignalBlocker quiet(helpButton_);
+        helpButton_->setChecked(on);
+        helpButton_->setToolTip(on ? kHelpOff : kHelpOn);
+    }
+}
+
+void FormKeys::SetHelpButton(QAbstractButton* button) {
+    helpButton_ = button;
+    button->setCheckable(true);
+    button->setToolTip(kHelpOn);
+    connect(button, &QAbstractButton::toggled, this, &FormKeys::SetHelpMode);
 }
 
 bool FormKeys::MovesFocus(QWidget* target, int key) const {
@@ -81,6 +100,10 @@ void FormKeys::MoveFocus(QWidget* from, bool forward) {
 
 bool FormKeys::HandleKey(QWidget* target, QKeyEvent* event) {
     const int key = event->key();
+    if (helpMode_ && key == Qt::Key_Escape && event->modifiers() == Qt::NoModifier) {
+        SetHelpMode(false);
+        return true;
+    }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
         QAbstractButton* button = keys_.value(key);
         if (button != nullptr && button->isEnabled() && button->isVisible()) {
@@ -121,16 +144,28 @@ bool FormKeys::eventFilter(QObject* watched, QEvent* event) {
     if (widget == nullptr || widget->window() != window_) {
         return false;
     }
-    if (helpMode_ &&
-        (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonRelease ||
-         event->type() == QEvent::MouseButtonDblClick)) {
-        if (event->type() == QEvent::MouseButtonPress) {
-            ShowHelpTopic(window_, window_->objectName(), widget->objectName());
-        }
+    if (HandleHelpClick(widget, event)) {
         return true;
     }
     return event->type() == QEvent::KeyPress && widget != window_ &&
            HandleKey(widget, static_cast<QKeyEvent*>(event));
+}
+
+// In help mode a click shows the topic of the control it lands on and does nothing else; the help
+// button itself still switches help mode off.
+bool FormKeys::HandleHelpClick(QWidget* target, QEvent* event) {
+    const QEvent::Type type = event->type();
+    if (!helpMode_ || (type != QEvent::MouseButtonPress && type != QEvent::MouseButtonRelease &&
+                       type != QEvent::MouseButtonDblClick)) {
+        return false;
+    }
+    if (helpButton_ != nullptr && (target == helpButton_ || helpButton_->isAncestorOf(target))) {
+        return false;
+    }
+    if (type == QEvent::MouseButtonPress) {
+        ShowControlHelp(window_, target);
+    }
+    return true;
 }
 
 void SaveWindowPicture(QWidget* window) {

@@ -16,7 +16,8 @@ namespace vernoa {
 // - Enter and Down move to the next control, Up to the previous one, except in controls that use
 //   those keys themselves (lists, multi-line texts, spin boxes, drop-down lists) and those a
 //   screen exempts;
-// - help mode: a click on a control shows its help topic and does nothing else;
+// - help mode: a click on a control shows its help topic and does nothing else; the help button
+//   and Escape end it;
 // - Ctrl+P makes a hard copy of the window.
 class FormKeys : public QObject {
     Q_OBJECT
@@ -32,6 +33,8 @@ public:
 
     void SetHelpMode(bool on);
     bool HelpMode() const { return helpMode_; }
+    // The button that switches help mode on and off; it stays clickable in help mode.
+    void SetHelpButton(QAbstractButton* button);
 
     // Handles a key the window itself received; true when it was one of the conventions.
     bool HandleWindowKey(QKeyEvent* event);
@@ -41,6 +44,7 @@ protected:
 
 private:
     bool HandleKey(QWidget* target, QKeyEvent* event);
+    bool HandleHelpClick(QWidget* target, QEvent* event);
     bool MovesFocus(QWidget* target, int key) const;
     void MoveFocus(QWidget* from, bool forward);
     void Watch(QObject* root);
@@ -48,6 +52,7 @@ private:
     QWidget* window_;
     QHash<int, QPointer<QAbstractButton>> keys_;
     QSet<QWidget*> keepsArrows_;
+    QPointer<QAbstractButton> helpButton_;
     bool helpMode_ = false;
 };
 

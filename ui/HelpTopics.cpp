@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QRegularExpression>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -29,11 +30,26 @@ const QJsonObject& Topics() {
     return topics;
 }
 
+// The keys a click is looked up by, the most particular first.
+QStringList TopicKeys(const QString& form, const QStringList& controls) {
+    static const QRegularExpression pageNumber("\\d+$");
+    QStringList keys;
+    for (const QString& control : controls) {
+        keys << form + "/" + control;
+        QString unnumbered = control;
+        unnumbered.remove(pageNumber);
+        if (!unnumbered.isEmpty() && unnumbered != control) {
+            keys << form + "/" + unnumbered;
+        }
+    }
+    return keys << form << "*";
+}
+
 }  // namespace
 
-QString HelpTopicText(const QString& form, const QString& control) {
+QString HelpTopicText(const QString& form, const QStringList& controls) {
     const QJsonObject& topics = Topics();
-    for (const QString& key : {form + "/" + control, form, QString("*")}) {
+    for (const QString& key : TopicKeys(form, controls)) {
         if (topics.contains(key)) {
             return topics.value(key).toString();
         }
@@ -41,13 +57,13 @@ QString HelpTopicText(const QString& form, const QString& control) {
     return {};
 }
 
-void ShowHelpTopic(QWidget* parent, const QString& form, const QString& control) {
+void ShowHelpTopic(QWidget* parent, const QString& form, const QStringList& controls) {
     QDialog window(parent);
     window.setObjectName("HelpWindow");
     window.setWindowTitle(QString(kProgramTitle) + " ヘルプ");
     auto* text = new QTextBrowser(&window);
     text->setObjectName("HelpText");
-    text->setPlainText(HelpTopicText(form, control));
+    text->setPlainText(HelpTopicText(form, controls));
     auto* buttons = new QDialogButtonBox(QDialogButtonBox::Close, &window);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &window, &QDialog::reject);
     auto* layout = new QVBoxLayout(&window);
@@ -55,6 +71,16 @@ void ShowHelpTopic(QWidget* parent, const QString& form, const QString& control)
     layout->addWidget(buttons);
     window.resize(480, 320);
     window.exec();
+}
+
+void ShowControlHelp(QWidget* window, const QWidget* clicked) {
+    QStringList controls;
+    for (const QWidget* w = clicked; w != nullptr && w != window; w = w->parentWidget()) {
+        if (!w->objectName().isEmpty()) {
+            controls << w->objectName();
+        }
+    }
+    ShowHelpTopic(window, window->objectName(), controls);
 }
 
 }  // namespace vernoa

@@ -12,6 +12,7 @@
 #include "core/Calendar.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/Fields.h"
+#include "ui/HelpTopics.h"
 
 namespace vernoa {
 
@@ -104,10 +105,38 @@ private slots:
         });
         QTest::mouseClick(form_->next, Qt::LeftButton);
         QCOMPARE(clicks.count(), 0);
-        QVERIFY(shown.startsWith("年金相談のメイン画面です。"));
-        form_->SetHelpMode(false);
+        QVERIFY(shown.startsWith("「次画面(F6)」："));
+        QTest::keyClick(form_->first, Qt::Key_Escape);  // Escape ends help mode
+        QVERIFY(!form_->HelpMode());
+        QVERIFY(form_->isVisible());
         QTest::mouseClick(form_->next, Qt::LeftButton);
         QCOMPARE(clicks.count(), 1);
+    }
+
+    // The topic of a click: the innermost control with a topic of the screen, a page's numbered
+    // control sharing its unnumbered topic; else the screen's topic, else the general one.
+    void helpTopicOfAClick_data() {
+        QTest::addColumn<QString>("form");
+        QTest::addColumn<QStringList>("controls");
+        QTest::addColumn<QString>("firstLine");
+        QTest::newRow("a button of page 3")
+            << "TNEN1F" << QStringList{"Next3", "FusokuSheetButtons"}
+            << "「次画面(F6)」：入力内容を確かめて、次のページに進みます。";
+        QTest::newRow("inside the list")
+            << "TNEN1F" << QStringList{"qt_scrollarea_viewport", "TaisyoIcons", "TaisyoList"}
+            << "処理対象リスト：作業中のデータの一覧です。";
+        QTest::newRow("the page around a control without a topic")
+            << "TNEN1F" << QStringList{"ZokuSheetCaption", "ZokuSheet", "MainPageCtrl"}
+            << "属性入力：本人と配偶者の情報を入力するページです。";
+        QTest::newRow("the screen's own topic")
+            << "TNEN1F" << QStringList{"ToolBar"} << "年金相談のメイン画面です。";
+        QTest::newRow("a screen without topics")
+            << "TNEN99F" << QStringList{"OkBtn"} << "この項目のヘルプはありません。";
+    }
+    void helpTopicOfAClick() {
+        QFETCH(QString, form);
+        QFETCH(QStringList, controls);
+        QTEST(HelpTopicText(form, controls).section('\n', 0, 0), "firstLine");
     }
 
     void dateFieldsOpenThePickerAndClearWithBackspace() {

@@ -1,9 +1,14 @@
 #include "ui/main/TNEN1F.h"
 
 #include <QAction>
+#include <QLabel>
+#include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QStatusBar>
 #include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QToolButton>
 #include <QtTest>
 #include <deque>
 
@@ -11,12 +16,13 @@
 #include "app/ProgramState.h"
 #include "case/CaseStore.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/ModalDriver.h"
 #include "ui/main/ProcessingList.h"
-#include "ui/main/PropertiesDialog.h"
 
 namespace vernoa {
 
 using test::CaseBuilder;
+using test::OnNextModal;
 
 class MainWindowTest : public QObject {
     Q_OBJECT
@@ -180,7 +186,7 @@ private slots:
         Settings().WriteInteger("TAISYO", "5", 3);
         OpenWindow();
         QCOMPARE(window_->list().RecNos(), (QVector<int>{4, 2, 5, 1, 3}));
-        QVERIFY(!Settings().Contains("TAISYO", "0"));
+        QCOMPARE(StoredList("TAISYO"), (QVector<int>{4, 2, 5, 1, 3}));  // the vanished case left
         QVERIFY(window_->close());
         OpenWindow();
         QCOMPARE(window_->list().RecNos(), (QVector<int>{4, 2, 5, 1, 3}));
@@ -189,6 +195,41 @@ private slots:
         QVERIFY(window_->close());
         OpenWindow();
         QCOMPARE(window_->list().RowCount(), 0);
+    }
+
+    // A window that ends without its closing sequence (a crash, a power cut) leaves the list and
+    // the history as they were after the last change.
+    void theListSurvivesAnEndWithoutClosing() {
+        for (const char* kana : {"ｱ", "ｲ", "ｳ"}) {
+            StoreCase(kana, kana, "1950-01-02");
+        }
+        Settings().WriteInteger("TAISYO", "0", 1);
+        Settings().WriteInteger("TAISYO", "1", 2);
+        Settings().WriteInteger("TAISYO", "2", 3);
+        Settings().WriteInteger("MENUCODE", "0", 2);
+        OpenWindow();
+        Unsaved("ｻﾄｳ", "佐藤");
+        QVERIFY(window_->SaveCase(false));  // case 4 joins the list and heads the history
+        window_.reset();
+        OpenWindow();
+        QCOMPARE(window_->list().RecNos(), (QVector<int>{1, 2, 3, 4}));
+        QCOMPARE(window_->history(), (QVector<int>{4, 2}));
+
+        window_->list().Select(2);
+        answers_ = {Messages::Answer::Yes};
+        window_->action("ExcludeItem")->trigger();
+        window_->list().SortByColumn(0);  // twice: descending by kana
+        window_->list().SortByColumn(0);
+        window_.reset();
+        OpenWindow();
+        QCOMPARE(window_->list().RecNos(), (QVector<int>{4, 3, 1}));
+
+        Settings().WriteText("SETTING", "HOZON", "NO");
+        window_->list().SortByColumn(0);
+        window_.reset();
+        OpenWindow();
+        QCOMPARE(window_->list().RowCount(), 0);
+        QCOMPARE(window_->history(), (QVector<int>{4, 2}));
     }
 
     void theSavedHistoryKeepsTenNewestFirst() {
@@ -275,25 +316,91 @@ private slots:
         QVERIFY(!window_->isVisible());
     }
 
-    void propertiesOfACase() {
-        CaseSummary s;
-        s.person.KANA = "ｻﾄｳ";
-        s.person.NAME = "佐藤";
-        s.person.BIRTH = {1952, 4, 2};
-        s.person.SEX = true;
-        s.person.HAIGUSYA = true;
-        s.person.MARIDE = {1980, 5, 5};
-        s.contact = T_JNJR97_REC{};
-        s.contact->SYOGAI_FLG = 1;
-        s.contact->SYOGAI_CLASS = 2;
-        s.periodCount = 3;
-        const QStringList lines = PropertyLines(s, MasterLists{}, {2011, 10, 1});
-        QVERIFY(lines.contains("昭和27年04月02日(水曜日) 生まれ"));
-        QVERIFY(lines.contains("59歳 5ヶ月"));
-        QVERIFY(lines.contains("配偶者生年月日は未入力"));
-        QVERIFY(lines.contains("昭和55年05月05日(月曜日)"));
-        QVERIFY(lines.contains("2級の障害厚生年金 受給中"));
-        QVERIFY(lines.contains("3 件あり"));
+    void thePropertiesOfTheSelectedRow() {
+        const int recNo = StoreCase("ﾔﾏﾀﾞ ﾀﾛｳ", "山田 太郎", "1952-04-02");
+        Settings().WriteInteger("TAISYO", "0", recNo);
+        OpenWindow();
+        ClickFirstRow();
+        QVERIFY(window_->action("PropertiesItem")->isEnabled());
+        QStringList seen;
+        OnNextModal([&seen](QWidget* dialog) {
+            seen << dialog->objectName() << dialog->windowTitle();
+            for (const char* name : {"NameCaption", "NameText", "BirthText", "PeriodsText",
+                                     "Attribute1Caption", "TodayLabel"}) {
+                auto* label = dialog->findChild<QLabel*>(name);
+                seen << (label != nullptr ? label->text() : QString("missing ") + name);
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        window_->action("PropertiesItem")->trigger();
+        QCOMPARE(seen, (QStringList{"TNESV2F", "ﾌﾟﾛﾊﾟﾃｨ", "氏名：", "山田 太郎",
+                                    "昭和27年04月02日(水曜日) 生まれ", "1 件あり", "地域：",
+                                    "【本日】　平成23年10月01日(土曜日)"}));
+    }
+
+    void theStatusBarShowsEachValueBesideItsLabel() {
+        const int recNo = StoreCase("ﾔﾏﾀﾞ ﾀﾛｳ", "山田 太郎", "1952-04-02");
+        OpenWindow();
+        QVERIFY(window_->RestoreCase(recNo));
+        Key(Qt::Key_F6);
+        QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
+        const struct {
+            const char* caption;
+            const char* captionText;
+            const char* value;
+            const char* valueText;
+        } fields[] = {
+            {"StatusNameCaption", "氏名", "StatusName", "山田 太郎"},
+            {"StatusSexCaption", "性別", "StatusSex", "男性"},
+            {"StatusBirthCaption", "生年月日", "StatusBirth", "昭和 27年04月02日"},
+            {"StatusAgeCaption", "年齢", "StatusAge", "59歳 5ヶ月"},
+        };
+        for (const auto& f : fields) {
+            auto* caption = window_->statusBar()->findChild<QLabel*>(f.caption);
+            auto* value = window_->statusBar()->findChild<QLabel*>(f.value);
+            QVERIFY2(caption != nullptr && value != nullptr, f.caption);
+            QCOMPARE(caption->text(), QString(f.captionText));
+            QCOMPARE(value->text(), QString(f.valueText));
+            QVERIFY2(caption->isVisible() && value->isVisible(), f.value);
+            QVERIFY2(caption->geometry().right() < value->geometry().left(), f.value);
+        }
+    }
+
+    void helpModeEndsByTheHelpButtonOrEscape() {
+        StoreCase("ﾔﾏﾀﾞ ﾀﾛｳ", "山田 太郎", "1952-04-02");
+        Settings().WriteInteger("TAISYO", "0", 1);
+        OpenWindow();
+        auto* help = window_->findChild<QToolButton*>("HelpButton");
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(help->isChecked());
+        QStringList shown;
+        const auto readHelp = [&shown](QWidget* window) {
+            shown
+                << window->findChild<QTextBrowser*>("HelpText")->toPlainText().section('\n', 0, 0);
+            QTest::keyClick(window, Qt::Key_Escape);
+        };
+        OnNextModal(readHelp);
+        QTest::mouseClick(window_->button("Quit0"), Qt::LeftButton);
+        OnNextModal(readHelp);
+        ClickFirstRow();
+        QCOMPARE(shown, (QStringList{"「終了(F1)」：ヴェルノアを終了します。",
+                                     "処理対象リスト：作業中のデータの一覧です。"}));
+        QVERIFY(asked_.isEmpty());  // the click on 終了 only showed its help
+        QVERIFY(window_->list().SelectedRecNos().isEmpty());
+
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(!help->isChecked());
+        answers_ = {Messages::Answer::Cancel};
+        QTest::mouseClick(window_->button("Quit0"), Qt::LeftButton);
+        QCOMPARE(asked_, QStringList{"終了してもよろしいですか？"});
+
+        QTest::mouseClick(help, Qt::LeftButton);
+        QVERIFY(help->isChecked());
+        QTest::keyClick(window_.get(), Qt::Key_Escape);
+        QVERIFY(!help->isChecked());
+        answers_ = {Messages::Answer::Cancel};
+        QTest::mouseClick(window_->button("Quit0"), Qt::LeftButton);
+        QCOMPARE(asked_.size(), 2);
     }
 
 private:
@@ -336,6 +443,22 @@ private:
     }
 
     void Key(Qt::Key key) { QTest::keyClick(window_.get(), key); }
+
+    // A click on the first row of the list in its icon view.
+    void ClickFirstRow() {
+        auto* icons = window_->findChild<QListView*>("TaisyoIcons");
+        const QModelIndex first = icons->model()->index(0, 0);
+        QTRY_VERIFY(icons->visualRect(first).isValid());
+        QTest::mouseClick(icons->viewport(), Qt::LeftButton, {}, icons->visualRect(first).center());
+    }
+
+    QVector<int> StoredList(const char* section) const {
+        QVector<int> numbers;
+        for (int i = 0; Settings().Contains(section, QString::number(i)); ++i) {
+            numbers << Settings().ReadInteger(section, QString::number(i));
+        }
+        return numbers;
+    }
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString data_;

@@ -47,6 +47,7 @@ ProcessingList::ProcessingList(QWidget* parent) : QWidget(parent) {
     icons_->setObjectName("TaisyoIcons");
     icons_->setModel(&model_);
     icons_->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    icons_->setSelectionBehavior(QAbstractItemView::SelectRows);
     icons_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     details_ = new QTreeView(views_);
     details_->setObjectName("TaisyoDetails");
@@ -57,6 +58,7 @@ ProcessingList::ProcessingList(QWidget* parent) : QWidget(parent) {
     details_->setEditTriggers(QAbstractItemView::NoEditTriggers);
     details_->setSortingEnabled(false);
     details_->header()->setSectionsClickable(true);
+    details_->header()->setStretchLastSection(false);
     views_->addWidget(icons_);
     views_->addWidget(details_);
     count_ = new QLabel(this);
@@ -103,14 +105,43 @@ void ProcessingList::SetViewStyle(int style) {
     }
     views_->setCurrentWidget(icons_);
     icons_->setViewMode(viewStyle_ == 0 ? QListView::IconMode : QListView::ListMode);
+    icons_->setMovement(QListView::Static);
     icons_->setIconSize(viewStyle_ == 0 ? QSize(32, 32) : QSize(16, 16));
     icons_->setFlow(viewStyle_ == 2 ? QListView::TopToBottom : QListView::LeftToRight);
     icons_->setWrapping(true);
+    icons_->setWordWrap(viewStyle_ == 0);
     icons_->setResizeMode(QListView::Adjust);
+    icons_->setGridSize(GridSize());
+}
+
+QSize ProcessingList::GridSize() const {
+    const QFontMetrics metrics = icons_->fontMetrics();
+    const int character = metrics.horizontalAdvance(QChar(0x540D));  // a full-width character
+    if (viewStyle_ == 0) {
+        // Up to seven characters a line, two lines under the icon.
+        return {7 * character + 12, 32 + 2 * metrics.lineSpacing() + 14};
+    }
+    // Eight characters beside the small icon.
+    return {8 * character + 16 + 16, std::max(16, metrics.lineSpacing()) + 6};
 }
 
 int ProcessingList::HiddenColumn(int offset) const {
     return 1 + static_cast<int>(columns_.size()) + offset;
+}
+
+void ProcessingList::PutRows(const QVector<ListRow>& rows) {
+    if (rows.isEmpty()) {
+        return;
+    }
+    for (const ListRow& row : rows) {
+        PutRow(row);
+    }
+    for (int c = HiddenColumn(0); c < model_.columnCount(); ++c) {
+        details_->setColumnHidden(c, true);
+    }
+    FitColumns();
+    UpdateCount();
+    emit rowsChanged();
 }
 
 void ProcessingList::PutRow(const ListRow& row) {
@@ -138,13 +169,13 @@ void ProcessingList::PutRow(const ListRow& row) {
     } else {
         model_.appendRow(items);
         UpdatePicture(model_.rowCount() - 1);
-        directions_.clear();
+        ClearSortState();
     }
-    for (int c = HiddenColumn(0); c < model_.columnCount(); ++c) {
-        details_->setColumnHidden(c, true);
-    }
-    FitColumns();
-    UpdateCount();
+}
+
+void ProcessingList::ClearSortState() {
+    directions_.clear();
+    details_->header()->setSortIndicatorShown(false);
 }
 
 void ProcessingList::FitColumns() {
@@ -182,8 +213,10 @@ QVector<int> ProcessingList::RecNos() const {
 
 QVector<int> ProcessingList::SelectedRecNos() const {
     QVector<int> numbers;
-    for (const QModelIndex& index : icons_->selectionModel()->selectedRows()) {
-        numbers << RecNoAt(index.row());
+    for (const QModelIndex& index : icons_->selectionModel()->selectedIndexes()) {
+        if (!numbers.contains(RecNoAt(index.row()))) {
+            numbers << RecNoAt(index.row());
+        }
     }
     std::sort(numbers.begin(), numbers.end(), [this](int a, int b) { return RowOf(a) < RowOf(b); });
     return numbers;
@@ -195,21 +228,39 @@ QString ProcessingList::CaptionOf(int recNo) const {
 }
 
 void ProcessingList::RemoveCases(const QVector<int>& recNos) {
+    bool removed = false;
     for (int recNo : recNos) {
         const int row = RowOf(recNo);
         if (row >= 0) {
             model_.removeRow(row);
+            removed = true;
         }
     }
     UpdateCount();
+    if (removed) {
+        emit rowsChanged();
+    }
 }
 
 void ProcessingList::Select(int recNo) {
-    const int row = RowOf(recNo);
-    if (row >= 0) {
-        icons_->selectionModel()->select(
-            model_.index(row, 0), QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
-        icons_->setCurrentIndex(model_.index(row, 0));
+    SelectRecNos({recNo}, recNo);
+}
+
+void ProcessingList::SelectRecNos(const QVector<int>& recNos, int current) {
+    QItemSelection selection;
+    for (int recNo : recNos) {
+        const int row = RowOf(recNo);
+        if (row >= 0) {
+            selection.select(model_.index(row, 0), model_.index(row, model_.columnCount() - 1));
+        }
+    }
+    QItemSelectionModel* selected = icons_->selectionModel();
+    selected->select(selection, QItemSelectionModel::ClearAndSelect);
+    const int currentRow = RowOf(current);
+    if (currentRow >= 0) {
+        selected->setCurrentIndex(model_.index(currentRow, 0), QItemSelectionModel::NoUpdate);
+        icons_->scrollTo(model_.index(currentRow, 0));
+        details_->scrollTo(model_.index(currentRow, 0));
     }
 }
 
@@ -264,6 +315,18 @@ void ProcessingList::SortByColumn(int displayedColumn) {
         const int c = collator.compare(keys[a], keys[b]);
         return direction > 0 ? c < 0 : c > 0;
     });
+    Reorder(order);
+    QHeaderView* header = details_->header();
+    header->setSortIndicatorShown(true);
+    header->setSortIndicator(displayedColumn,
+                             direction > 0 ? Qt::AscendingOrder : Qt::DescendingOrder);
+    emit rowsChanged();
+}
+
+void ProcessingList::Reorder(const QVector<int>& order) {
+    const QVector<int> selected = SelectedRecNos();
+    const QModelIndex current = icons_->selectionModel()->currentIndex();
+    const int currentRecNo = current.isValid() ? RecNoAt(current.row()) : 0;
     QList<QList<QStandardItem*>> rows;
     for (int r = model_.rowCount() - 1; r >= 0; --r) {
         rows.prepend(model_.takeRow(r));
@@ -271,6 +334,7 @@ void ProcessingList::SortByColumn(int displayedColumn) {
     for (int r : order) {
         model_.appendRow(rows[r]);
     }
+    SelectRecNos(selected, currentRecNo);
 }
 
 void ProcessingList::UpdateCount() {

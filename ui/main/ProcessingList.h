@@ -25,8 +25,8 @@ public:
     void SetViewStyle(int style);
     int viewStyle() const { return viewStyle_; }
 
-    // Adds the row at the end, or replaces the row of the same case in place.
-    void PutRow(const ListRow& row);
+    // Adds each row at the end, or replaces the row of the same case in place.
+    void PutRows(const QVector<ListRow>& rows);
     int RowOf(int recNo) const;
     int RowCount() const;
     int RecNoAt(int row) const;
@@ -39,14 +39,23 @@ public:
     void SetOpenCase(int recNo);
 
     // Sorts by a displayed column: each call on the same column reverses the order, the first
-    // ascending; column 0 sorts by the kana, date columns by their hidden keys.
+    // ascending; column 0 sorts by the kana, date columns by their hidden keys. The selected rows
+    // stay selected.
     void SortByColumn(int displayedColumn);
 
 signals:
     void selectionChanged();
     void activated(int recNo);
+    // Rows were added, removed or reordered.
+    void rowsChanged();
 
 private:
+    void PutRow(const ListRow& row);
+    void Reorder(const QVector<int>& order);
+    void SelectRecNos(const QVector<int>& recNos, int current);
+    void ClearSortState();
+    // Every name in the same cell of a grid, so that the icon views space names evenly.
+    QSize GridSize() const;
     QString SortKey(int row, int displayedColumn) const;
     int HiddenColumn(int offset) const;
     void UpdateCount();

@@ -13,11 +13,10 @@
 
 #include "app/Messages.h"
 #include "app/ProgramState.h"
-#include "core/Calendar.h"
-#include "core/Era.h"
 #include "engine/EnrollmentCheck.h"
 #include "engine/TallyTexts.h"
 #include "ui/FormKeys.h"
+#include "ui/main/CaseStatusBar.h"
 #include "ui/main/ProcessingList.h"
 
 namespace vernoa {
@@ -35,9 +34,6 @@ constexpr PageInfo kPages[] = {
     {"HeikinSheet", "平均標準報酬入力"},
 };
 
-constexpr const char* kHelpOn = "ﾍﾙﾌﾟﾓｰﾄﾞにします";
-constexpr const char* kHelpOff = "通常ﾓｰﾄﾞにします";
-
 }  // namespace
 
 TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget* parent)
@@ -52,17 +48,11 @@ TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget
     helpButton_ = new QToolButton(tools);
     helpButton_->setObjectName("HelpButton");
     helpButton_->setText("？");
-    helpButton_->setCheckable(true);
-    helpButton_->setToolTip(kHelpOn);
     tools->addWidget(helpButton_);
     keys_ = new FormKeys(this);
-    connect(helpButton_, &QToolButton::toggled, this, [this](bool on) {
-        keys_->SetHelpMode(on);
-        helpButton_->setToolTip(on ? kHelpOff : kHelpOn);
-    });
-    status_ = new QLabel(this);
-    status_->setObjectName("StatusText");
-    statusBar()->addWidget(status_);
+    keys_->SetHelpButton(helpButton_);
+    status_ = new CaseStatusBar(this);
+    statusBar()->addWidget(status_, 1);
     LoadListState();
     case_.Clear();
     ShowPage(ZokuPage);
@@ -184,16 +174,7 @@ void TNEN1F::UpdateStatus() {
         return;
     }
     statusBar()->show();
-    const T_JNJR99_REC& p = case_.person;
-    QString text = "氏名" + (p.NAME.empty() ? QString("氏名なし") : QString::fromStdString(p.NAME));
-    text += QString(" 性別") + (p.SEX ? "男性" : "女性");
-    text +=
-        " 生年月日" + QString::fromStdString(FormatDate(p.BIRTH, "ggg ee\"年\"mm\"月\"dd\"日\""));
-    if (!p.BIRTH.empty()) {
-        text +=
-            " 年齢（" + QString::fromStdString(AgeYearsMonthsText(ProgramToday(), p.BIRTH)) + "）";
-    }
-    status_->setText(text);
+    status_->Show(case_.person, ProgramToday());
 }
 
 void TNEN1F::Next() {

@@ -11,7 +11,6 @@
 #include "core/CaseRecord.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QPushButton;
 class QStackedWidget;
@@ -19,6 +18,7 @@ class QToolButton;
 
 namespace vernoa {
 
+class CaseStatusBar;
 class FormKeys;
 class ProcessingList;
 
@@ -86,6 +86,8 @@ private:
     void RestoreSelected();
     void ShowProperties();
     void LoadListState();
+    void StoreList();
+    void StoreHistory();
     void SaveListState();
     bool EnteredForSave() const;
 
@@ -95,7 +97,7 @@ private:
     FormKeys* keys_;
     QStackedWidget* pages_;
     ProcessingList* list_;
-    QLabel* status_;
+    CaseStatusBar* status_;
     QToolButton* helpButton_;
     QMenu* historyMenu_;
     QMenu* listMenu_;

@@ -9,8 +9,8 @@
 #include "case/DbError.h"
 #include "core/Era.h"
 #include "ui/main/ProcessingList.h"
-#include "ui/main/PropertiesDialog.h"
 #include "ui/main/TNEN1F.h"
+#include "ui/main/TNESV2F.h"
 
 namespace vernoa {
 
@@ -37,13 +37,6 @@ QVector<int> ReadNumbers(const SettingsStore& settings, const char* section, int
         numbers << settings.ReadInteger(section, QString::number(i));
     }
     return numbers;
-}
-
-void WriteNumbers(SettingsStore& settings, const char* section, const QVector<int>& numbers) {
-    settings.EraseSection(section);
-    for (int i = 0; i < numbers.size(); ++i) {
-        settings.WriteInteger(section, QString::number(i), numbers[i]);
-    }
 }
 
 }  // namespace
@@ -90,9 +83,11 @@ void TNEN1F::PutListRows(const QVector<int>& recNos) {
             wanted.push_back(recNo);
         }
     }
+    QVector<ListRow> rows;
     for (const auto& [recNo, summary] : Store().Summaries(wanted)) {
-        list_->PutRow(BuildListRow(recNo, summary, list_->columns(), data_->masters()));
+        rows << BuildListRow(recNo, summary, list_->columns(), data_->masters());
     }
+    list_->PutRows(rows);
     UpdateMenus();
 }
 
@@ -124,6 +119,7 @@ void TNEN1F::RebuildHistoryMenu() {
         });
         history_ << recNo;
     }
+    StoreHistory();
     UpdateMenus();
 }
 
@@ -246,10 +242,12 @@ void TNEN1F::ShowProperties() {
     }
     const auto summaries = Store().Summaries({selected.front()});
     if (!summaries.empty()) {
-        PropertiesDialog(summaries.front().second, data_->masters(), ProgramToday(), this).exec();
+        TNESV2F(summaries.front().second, data_->masters(), ProgramToday(), this).exec();
     }
 }
 
+// The list and the history are written whenever they change, so that an end without the closing
+// sequence (a crash, a power cut) loses neither.
 void TNEN1F::LoadListState() {
     QVector<int> columns = ReadNumbers(settings_, kListView);
     if (columns.isEmpty()) {
@@ -258,17 +256,27 @@ void TNEN1F::LoadListState() {
     list_->SetColumns(columns, data_->masters());
     list_->SetViewStyle(settings_.ReadInteger(setting::kSetting, "VIEW_STYLE_1", 0));
     PutListRows(ReadNumbers(settings_, kTaisyo));
-    settings_.EraseSection(kTaisyo);
+    StoreList();
+    connect(list_, &ProcessingList::rowsChanged, this, &TNEN1F::StoreList);
     history_ = ReadNumbers(settings_, kMenuCode, kHistoryLength);
-    settings_.EraseSection(kMenuCode);
     RebuildHistoryMenu();
 }
 
-void TNEN1F::SaveListState() {
-    if (settings_.IsOn(setting::kSetting, "HOZON") && list_->RowCount() > 0) {
-        WriteNumbers(settings_, kTaisyo, list_->RecNos());
+void TNEN1F::StoreList() {
+    if (settings_.IsOn(setting::kSetting, "HOZON")) {
+        settings_.WriteNumberList(kTaisyo, list_->RecNos());
+    } else {
+        settings_.EraseSection(kTaisyo);
     }
-    WriteNumbers(settings_, kMenuCode, history_);
+}
+
+void TNEN1F::StoreHistory() {
+    settings_.WriteNumberList(kMenuCode, history_);
+}
+
+void TNEN1F::SaveListState() {
+    StoreList();
+    StoreHistory();
     settings_.WriteInteger(setting::kSetting, "VIEW_STYLE_1", list_->viewStyle());
 }
 
