@@ -9,7 +9,7 @@
 
 #include "core/CaseFile.h"
 #include "engine/BenefitEngine.h"
-#include "engine/EarlyDeferred.h"
+#include "engine/CaseCalculation.h"
 #include "engine/InServiceSimulation.h"
 #include "tools/calc/Batch.h"
 
@@ -52,13 +52,7 @@ void BM_EntryPointWithSeries(benchmark::State& state) {
     const WorkingRates rates;
     for (auto _ : state) {
         for (const CaseFile& c : cases) {
-            const BenefitResults r = ComputeBenefits(c.record, rates, *c.today);
-            benchmark::DoNotOptimize(ScheduledSeries(r));
-            const ReceiptRequest request{
-                static_cast<Receipt>(c.record.settings.SIMTYPE == 0 ? 1
-                                                                    : c.record.settings.SIMTYPE),
-                c.record.settings.SIMAGE, c.record.settings.SIMAGETSUKI, EarlyMethod::Whole};
-            benchmark::DoNotOptimize(SimulateReceipt(r, c.record, request));
+            benchmark::DoNotOptimize(ComputeCase(c.record, rates, *c.today));
         }
     }
     state.SetItemsProcessed(state.iterations() * static_cast<int64_t>(cases.size()));

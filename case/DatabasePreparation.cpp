@@ -14,51 +14,6 @@ namespace vernoa {
 
 namespace {
 
-using RatesRef = std::variant<double WorkingRates::*, int WorkingRates::*>;
-
-// The rates table's columns and where each lives in memory.
-const std::vector<std::pair<std::string, RatesRef>>& RatesColumns() {
-    using R = WorkingRates;
-    static const std::vector<std::pair<std::string, RatesRef>> columns{
-        {"BukkaPer", &R::BukkaPer},
-        {"KAITEI", &R::KAITEI},
-        {"KakyuA", &R::KakyuA},
-        {"KakyuB", &R::KakyuB},
-        {"KakyuC", &R::KakyuC},
-        {"Tokubetu1", &R::Tokubetu1},
-        {"Tokubetu2", &R::Tokubetu2},
-        {"Tokubetu3", &R::Tokubetu3},
-        {"Tokubetu4", &R::Tokubetu4},
-        {"Tokubetu5", &R::Tokubetu5},
-        {"KenkoPer", &R::KenkoPer},
-        {"KoseiPer", &R::KoseiPer},
-        {"KoyoPer", &R::KoyoPer},
-        {"RodoPer", &R::RodoPer},
-        {"KounenreiGendo", &R::KounenreiGendo},
-        {"KounenreiGendo_New", &R::KounenreiGendo_New},
-        {"KounenreiKagen", &R::KounenreiKagen},
-        {"KounenreiKagen_New", &R::KounenreiKagen_New},
-        {"GetsugakuHigh", &R::GetsugakuHigh},
-        {"GetsugakuHigh_New", &R::GetsugakuHigh_New},
-        {"GetsugakuKagen", &R::GetsugakuKagen},
-        {"GetsugakuKagen2", &R::GetsugakuKagen2},
-        {"KenkoSPer", &R::KenkoSPer},
-        {"KoseiSPer", &R::KoseiSPer},
-        {"KoyoSPer", &R::KoyoSPer},
-        {"SyogaiLow", &R::SyogaiLow},
-        {"KyoSyoKoumu1", &R::KyoSyoKoumu1},
-        {"KyoSyoKoumu2", &R::KyoSyoKoumu2},
-        {"KyoSyoKoumu3", &R::KyoSyoKoumu3},
-        {"KyoIzoKoumu", &R::KyoIzoKoumu},
-        {"FILLER_INTEGER_1", &R::FILLER_INTEGER_1},
-    };
-    return columns;
-}
-
-// The rates an upgrade of the rates table carries over from the old table.
-const std::vector<std::string> kKeptRates{"KenkoPer", "KenkoSPer", "KoseiPer", "KoseiSPer",
-                                          "KoyoPer",  "RodoPer",   "KoyoSPer"};
-
 constexpr int kFirstModelAge = 20;
 constexpr int kLastModelAge = 59;
 
@@ -96,10 +51,10 @@ std::vector<Row> ModelRaiseRows() {
 std::vector<Row> RatesRows() {
     const WorkingRates fiscal2011;
     Row row;
-    for (const auto& [name, member] : RatesColumns()) {
-        row.push_back(std::visit([&](auto m) { return std::to_string(fiscal2011.*m); }, member));
+    for (const WorkingRateField& f : kWorkingRateFields) {
+        row.push_back(std::visit([&](auto m) { return std::to_string(fiscal2011.*m); }, f.member));
     }
-    row.push_back("NULL");  // FILLER_201108 marks the layout only
+    row.push_back("NULL");  // the layout column
     return {row};
 }
 
@@ -234,15 +189,16 @@ Step ModelRaiseUpgrade() {
             }};
 }
 
-// The rates table of the current layout; an older one gives up its seven rates to it.
+// The rates table of the current layout; an older one gives up the rates an upgrade keeps.
 void UpgradeRatesTable(Connection& db) {
     const TableDef& def = RatesTable();
     const std::string temporary = def.name + "b";
     db.Exec("DROP TABLE IF EXISTS " + Quote(temporary));
     db.Exec(CreateTableSql(def, temporary));
     InsertRows(db, TableDef{temporary, def.columns, {}}, RatesRows());
-    for (const std::string& rate : kKeptRates) {
-        if (db.ColumnExists(def.name, rate)) {
+    for (const WorkingRateField& f : kWorkingRateFields) {
+        const std::string rate = f.name;
+        if (f.upgrade == RateUpgrade::Keep && db.ColumnExists(def.name, rate)) {
             db.Exec("UPDATE " + Quote(temporary) + " SET " + Quote(rate) + " = COALESCE((SELECT " +
                     Quote(rate) + " FROM " + Quote(def.name) + " LIMIT 1), " + Quote(rate) + ")");
         }
@@ -254,7 +210,7 @@ void UpgradeRatesTable(Connection& db) {
 Step RatesTableStep() {
     const TableDef& def = RatesTable();
     return {[&def](Connection& db) {
-                return !db.TableExists(def.name) || !db.ColumnExists(def.name, "FILLER_201108");
+                return !db.TableExists(def.name) || !db.ColumnExists(def.name, kRatesLayoutColumn);
             },
             [&def](Connection& db) {
                 if (!db.TableExists(def.name)) {
@@ -359,8 +315,8 @@ WorkingRates ReadWorkingRates(const std::string& folder) {
         return rates;
     }
     const auto columns = ColumnIndexes(st);
-    for (const auto& [name, member] : RatesColumns()) {
-        const auto it = columns.find(name);
+    for (const WorkingRateField& f : kWorkingRateFields) {
+        const auto it = columns.find(f.name);
         if (it == columns.end() || st.IsNull(it->second)) {
             continue;
         }
@@ -370,7 +326,7 @@ WorkingRates ReadWorkingRates(const std::string& folder) {
                 rates.*m = std::is_same_v<T, double> ? static_cast<T>(st.Real(it->second))
                                                      : static_cast<T>(st.Int(it->second));
             },
-            member);
+            f.member);
     }
     return rates;
 }

@@ -1,6 +1,7 @@
 #include "case/TableDefs.h"
 
 #include "case/Sqlite.h"
+#include "core/WorkingRates.h"
 
 namespace vernoa {
 
@@ -110,43 +111,17 @@ const TableDef& ModelRaiseTable() {
     return table;
 }
 
+// The working rates' columns, then a column that marks the layout of 2011/8.
 const TableDef& RatesTable() {
-    static const TableDef table{"Jnjr04",
-                                {
-                                    {"BukkaPer", FieldType::Float},
-                                    {"KAITEI", FieldType::Float},
-                                    {"KakyuA", FieldType::Integer},
-                                    {"KakyuB", FieldType::Integer},
-                                    {"KakyuC", FieldType::Integer},
-                                    {"Tokubetu1", FieldType::Integer},
-                                    {"Tokubetu2", FieldType::Integer},
-                                    {"Tokubetu3", FieldType::Integer},
-                                    {"Tokubetu4", FieldType::Integer},
-                                    {"Tokubetu5", FieldType::Integer},
-                                    {"KenkoPer", FieldType::Float},
-                                    {"KoseiPer", FieldType::Float},
-                                    {"KoyoPer", FieldType::Float},
-                                    {"RodoPer", FieldType::Float},
-                                    {"KounenreiGendo", FieldType::Integer},
-                                    {"KounenreiGendo_New", FieldType::Integer},
-                                    {"KounenreiKagen", FieldType::Integer},
-                                    {"KounenreiKagen_New", FieldType::Integer},
-                                    {"GetsugakuHigh", FieldType::Integer},
-                                    {"GetsugakuHigh_New", FieldType::Integer},
-                                    {"GetsugakuKagen", FieldType::Integer},
-                                    {"GetsugakuKagen2", FieldType::Integer},
-                                    {"KenkoSPer", FieldType::Float},
-                                    {"KoseiSPer", FieldType::Float},
-                                    {"KoyoSPer", FieldType::Float},
-                                    {"SyogaiLow", FieldType::Integer},
-                                    {"KyoSyoKoumu1", FieldType::Integer},
-                                    {"KyoSyoKoumu2", FieldType::Integer},
-                                    {"KyoSyoKoumu3", FieldType::Integer},
-                                    {"KyoIzoKoumu", FieldType::Integer},
-                                    {"FILLER_INTEGER_1", FieldType::Integer},
-                                    {"FILLER_201108", FieldType::Integer},
-                                },
-                                {}};
+    static const TableDef table = [] {
+        TableDef def{"Jnjr04", {}, {}};
+        for (const WorkingRateField& f : kWorkingRateFields) {
+            const bool real = std::holds_alternative<double WorkingRates::*>(f.member);
+            def.columns.push_back({f.name, real ? FieldType::Float : FieldType::Integer});
+        }
+        def.columns.push_back({kRatesLayoutColumn, FieldType::Integer});
+        return def;
+    }();
     return table;
 }
 

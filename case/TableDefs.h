@@ -54,6 +54,8 @@ const TableDef& LabelLayoutTable();  // nen03
 const std::vector<const TableDef*>& AllTables();
 
 inline constexpr const char* kPersonRecNoIndex = "Jnjr99_REC_NO";
+// The last column of the rates table, present from the layout of 2011/8; it holds no value.
+inline constexpr const char* kRatesLayoutColumn = "FILLER_201108";
 
 // Names of the tables delivered with the program.
 inline constexpr const char* kQuestionTable = "jnjr10";

@@ -49,6 +49,7 @@ CaseResults ComputeCase(const T_CASE_REC& rec, const WorkingRates& rates,
     CaseResults c;
     c.benefits = ComputeBenefits(rec, rates, amounts, today);
     c.scheduled = ScheduledSeries(c.benefits);
+    c.monthlyTable = EarlyDeferredMonthlyTable(c.benefits.basic, amounts.receipt);
     const SimulationRequest request = SimulationRequestOf(rec.settings);
     if (c.benefits.computed && request.EarlyOrDeferred()) {
         c.earlyDeferred = SimulateReceipt(c.benefits, rec, *request.receipt);

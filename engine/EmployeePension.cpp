@@ -457,9 +457,6 @@ private:
             RoundTo100Yen(r_.KyosaiTeigaku + r_.KyosaiHirei + r_.KyosaiKakyu + r_.Shokuiki);
         const int fullStart = LowestNonZero({r_.KoseiFullStart, r_.KyosaiFullStart});
         r_.SpecialPeriodText = std::to_string(fullStart) + "歳から64歳まで";
-        const PensionPanels panels = PanelsOf(r_);
-        r_.PartialPanelEnabled = panels.PartialPanelEnabled;
-        r_.SpecialPanelEnabled = panels.SpecialPanelEnabled;
         const int first = LowestNonZero(
             {r_.KoseiPartialStart, r_.KyosaiPartialStart, r_.KoseiFullStart, r_.KyosaiFullStart});
         r_.FirstStartAge = first == 0 ? kStartAgeNone : std::min(first, kStartAgeNone);

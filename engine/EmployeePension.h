@@ -79,9 +79,6 @@ struct PensionResult {
     std::string PartialText, PartialMonthlyText, PartialPeriodText;
     double SpecialTotal = 0;
     std::string SpecialPeriodText;
-    // As PanelsOf gives them; the command-line tool's output lists them with the result.
-    bool PartialPanelEnabled = false;
-    bool SpecialPanelEnabled = false;
 
     int CurrentAge = 0;
     int RetirementAge = 0;

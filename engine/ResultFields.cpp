@@ -65,18 +65,18 @@ constexpr ResultField<PensionResult> kPensionFields[] = {
     FIELD(PensionResult, KyosaiKeikaText, Text),
     FIELD(PensionResult, KyosaiKakyu65Text, Text),
     FIELD(PensionResult, Shokuiki65Text, Text),
+    // The couple link the case's settings row stores.
     FIELD(PensionResult, FURIAGE, Age),
     FIELD(PensionResult, KAKYUAGE, Age),
     FIELD(PensionResult, BUBUN_AGE, Age),
     FIELD(PensionResult, TOKU_AGE, Age),
+    // The screen values; the panel state follows them in the output (PanelsOf).
     FIELD(PensionResult, PartialTotal, Yen),
     FIELD(PensionResult, PartialText, Text),
     FIELD(PensionResult, PartialMonthlyText, Text),
     FIELD(PensionResult, PartialPeriodText, Text),
     FIELD(PensionResult, SpecialTotal, Yen),
     FIELD(PensionResult, SpecialPeriodText, Text),
-    FIELD(PensionResult, PartialPanelEnabled, Flag),
-    FIELD(PensionResult, SpecialPanelEnabled, Flag),
     FIELD(PensionResult, CurrentAge, Age),
     FIELD(PensionResult, RetirementAge, Age),
 };
@@ -85,6 +85,113 @@ constexpr ResultField<GroupAmount> kGroupFields[] = {
     FIELD(GroupAmount, Teigaku, Yen),
     FIELD(GroupAmount, Hirei, Yen),
     FIELD(GroupAmount, Shokuiki, Yen),
+};
+
+constexpr ResultField<PeriodTally> kTallyMarkFields[] = {
+    FIELD(PeriodTally, After1986, Flag),
+    FIELD(PeriodTally, After1961, Flag),
+    FIELD(PeriodTally, KoseiStartClass, Code),
+    FIELD(PeriodTally, KyosaiStartClass, Code),
+};
+
+constexpr ResultField<Qualification> kQualificationFields[] = {
+    FIELD(Qualification, Qualified, Flag),
+    FIELD(Qualification, Kosei20Years, Flag),
+    FIELD(Qualification, Kyosai20Years, Flag),
+    FIELD(Qualification, BasicTotal, Months),
+    FIELD(Qualification, EmployeeTotal, Months),
+    FIELD(Qualification, EmployeeRequirement, Months),
+    FIELD(Qualification, EmployeeShortage, Months),
+    FIELD(Qualification, ChukoreiRequirement, Months),
+    FIELD(Qualification, BasicShortage, Months),
+    FIELD(Qualification, NationalShortage, Months),
+    FIELD(Qualification, AvailableMonths, Months),
+    FIELD(Qualification, KyosaiYearEndMonths, Months),
+    FIELD(Qualification, NationalJoinDisabled, Flag),
+    FIELD(Qualification, lines, Text),
+};
+
+constexpr ResultField<T_ZEVIVE_REC> kSeriesRowFields[] = {
+    FIELD(T_ZEVIVE_REC, Age, Age),
+    FIELD(T_ZEVIVE_REC, KisoDetail, Text),
+    FIELD(T_ZEVIVE_REC, KoseiDetail, Text),
+    FIELD(T_ZEVIVE_REC, KyosaiDetail, Text),
+    FIELD(T_ZEVIVE_REC, Kiso, Yen),
+    FIELD(T_ZEVIVE_REC, Kosei, Yen),
+    FIELD(T_ZEVIVE_REC, Kyosai, Yen),
+    FIELD(T_ZEVIVE_REC, GroupPension, Yen),
+    FIELD(T_ZEVIVE_REC, GroupPensionAfterStop, Yen),
+    FIELD(T_ZEVIVE_REC, GroupShokuiki, Yen),
+    FIELD(T_ZEVIVE_REC, KoseiKakyu, Yen),
+    FIELD(T_ZEVIVE_REC, KyosaiKakyu, Yen),
+    FIELD(T_ZEVIVE_REC, KoseiBase, Yen),
+    FIELD(T_ZEVIVE_REC, KyosaiBase, Yen),
+    FIELD(T_ZEVIVE_REC, KoseiFlat, Yen),
+    FIELD(T_ZEVIVE_REC, KyosaiFlat, Yen),
+    FIELD(T_ZEVIVE_REC, Stop, Yen),
+    FIELD(T_ZEVIVE_REC, StopMonthly, Yen),
+    FIELD(T_ZEVIVE_REC, PensionTotal, Yen),
+    FIELD(T_ZEVIVE_REC, PensionMonthly, Yen),
+    FIELD(T_ZEVIVE_REC, PensionCumulative, Yen),
+    FIELD(T_ZEVIVE_REC, KoyoBenefit, Yen),
+    FIELD(T_ZEVIVE_REC, Salary, Yen),
+    FIELD(T_ZEVIVE_REC, Bonus, Yen),
+    FIELD(T_ZEVIVE_REC, SalaryTotal, Yen),
+    FIELD(T_ZEVIVE_REC, IncomeTotal, Yen),
+    FIELD(T_ZEVIVE_REC, IncomeCumulative, Yen),
+    FIELD(T_ZEVIVE_REC, KoseiHireiRaw, Yen),
+    FIELD(T_ZEVIVE_REC, KoseiFlatRaw, Yen),
+    FIELD(T_ZEVIVE_REC, KoseiKeikaRaw, Yen),
+    FIELD(T_ZEVIVE_REC, FamilyFlags, Code),
+};
+
+constexpr ResultField<MonthlyTableRow> kMonthlyTableFields[] = {
+    FIELD(MonthlyTableRow, age, Age),
+    FIELD(MonthlyTableRow, month, Month),
+    FIELD(MonthlyTableRow, annual, Yen),
+    FIELD(MonthlyTableRow, monthly, Yen),
+};
+
+constexpr ResultField<ReceiptAvailability> kAvailabilityFields[] = {
+    FIELD(ReceiptAvailability, early, Flag),
+    FIELD(ReceiptAvailability, deferred, Flag),
+    FIELD(ReceiptAvailability, earlyFirstAge, Age),
+    FIELD(ReceiptAvailability, earlyLastAge, Age),
+    FIELD(ReceiptAvailability, deferredFirstAge, Age),
+    FIELD(ReceiptAvailability, deferredLastAge, Age),
+};
+
+constexpr ResultField<AveragePair> kAveragePairFields[] = {
+    FIELD(AveragePair, beforeApril2003, Yen),
+    FIELD(AveragePair, fromApril2003, Yen),
+};
+
+constexpr ResultField<SalaryPanel> kSalaryPanelFields[] = {
+    FIELD(SalaryPanel, standardRemuneration, Yen),
+    FIELD(SalaryPanel, healthPremium, Yen),
+    FIELD(SalaryPanel, pensionPremium, Yen),
+    FIELD(SalaryPanel, employmentPremium, Yen),
+    FIELD(SalaryPanel, premiums, Yen),
+    FIELD(SalaryPanel, tax, Yen),
+    FIELD(SalaryPanel, takeHomeSalary, Yen),
+    FIELD(SalaryPanel, bonusTotal, Yen),
+    FIELD(SalaryPanel, bonusPremiums, Yen),
+    FIELD(SalaryPanel, bonusTax, Yen),
+};
+
+constexpr ResultField<InServiceAge> kInServiceAgeFields[] = {
+    FIELD(InServiceAge, age, Age),
+    FIELD(InServiceAge, pension, Yen),
+    FIELD(InServiceAge, inServicePension, Yen),
+    FIELD(InServiceAge, stop, Yen),
+    FIELD(InServiceAge, koyoBenefit, Yen),
+    FIELD(InServiceAge, takeHome, Yen),
+    FIELD(InServiceAge, yearlyIncome, Yen),
+    FIELD(InServiceAge, pensionText, Text),
+    FIELD(InServiceAge, stopText, Text),
+    FIELD(InServiceAge, benefitText, Text),
+    FIELD(InServiceAge, takeHomeText, Text),
+    FIELD(InServiceAge, yearlyText, Text),
 };
 
 #undef FIELD
@@ -101,6 +208,38 @@ std::span<const ResultField<PensionResult>> PensionResultFields() {
 
 std::span<const ResultField<GroupAmount>> GroupAmountFields() {
     return kGroupFields;
+}
+
+std::span<const ResultField<PeriodTally>> TallyMarkFields() {
+    return kTallyMarkFields;
+}
+
+std::span<const ResultField<Qualification>> QualificationFields() {
+    return kQualificationFields;
+}
+
+std::span<const ResultField<T_ZEVIVE_REC>> SeriesRowFields() {
+    return kSeriesRowFields;
+}
+
+std::span<const ResultField<MonthlyTableRow>> MonthlyTableRowFields() {
+    return kMonthlyTableFields;
+}
+
+std::span<const ResultField<ReceiptAvailability>> ReceiptAvailabilityFields() {
+    return kAvailabilityFields;
+}
+
+std::span<const ResultField<AveragePair>> AveragePairFields() {
+    return kAveragePairFields;
+}
+
+std::span<const ResultField<SalaryPanel>> SalaryPanelFields() {
+    return kSalaryPanelFields;
+}
+
+std::span<const ResultField<InServiceAge>> InServiceAgeFields() {
+    return kInServiceAgeFields;
 }
 
 }  // namespace vernoa

@@ -59,8 +59,26 @@ TEST(DatabasePreparationTest, AnEmptyFolderGetsEveryTableWithItsFirstContents) {
     EXPECT_EQ(Rows(folder, "SELECT count(*) FROM nen03"), std::vector<std::string>{"9"});
     EXPECT_EQ(Rows(folder, "SELECT * FROM nen03 WHERE SEQ = 6"),
               std::vector<std::string>{"1|6|郵便番号２列目以降|1100|220|10|0|1|99"});
-    EXPECT_EQ(Rows(folder, "SELECT count(*), FILLER_201108 FROM Jnjr04"),
-              std::vector<std::string>{"1|NULL"});
+    // The rates table keeps the stored layout: its columns, their types and the fiscal-2011 row.
+    EXPECT_EQ(
+        Rows(folder,
+             "SELECT group_concat(name || ' ' || type, ', ') FROM "
+             "(SELECT name, type FROM pragma_table_info('Jnjr04') ORDER BY cid)"),
+        std::vector<std::string>{
+            "BukkaPer FLOAT, KAITEI FLOAT, KakyuA INTEGER, KakyuB INTEGER, KakyuC INTEGER, "
+            "Tokubetu1 INTEGER, Tokubetu2 INTEGER, Tokubetu3 INTEGER, Tokubetu4 INTEGER, "
+            "Tokubetu5 INTEGER, KenkoPer FLOAT, KoseiPer FLOAT, KoyoPer FLOAT, RodoPer FLOAT, "
+            "KounenreiGendo INTEGER, KounenreiGendo_New INTEGER, KounenreiKagen INTEGER, "
+            "KounenreiKagen_New INTEGER, GetsugakuHigh INTEGER, GetsugakuHigh_New INTEGER, "
+            "GetsugakuKagen INTEGER, GetsugakuKagen2 INTEGER, KenkoSPer FLOAT, "
+            "KoseiSPer FLOAT, KoyoSPer FLOAT, SyogaiLow INTEGER, KyoSyoKoumu1 INTEGER, "
+            "KyoSyoKoumu2 INTEGER, KyoSyoKoumu3 INTEGER, KyoIzoKoumu INTEGER, "
+            "FILLER_INTEGER_1 INTEGER, FILLER_201108 INTEGER"});
+    EXPECT_EQ(Rows(folder, "SELECT * FROM Jnjr04"),
+              std::vector<std::string>{
+                  "0.981|0.988|231400|231400|77100|34100|68300|102500|136600|170700|95.6|164.12|"
+                  "6.0|12.5|385635|344209|1712|1864|578400|451800|126300|64200|95.6|164.12|6.0|"
+                  "603200|4276600|2641400|2389900|1069100|1|NULL"});
 
     const WorkingRates rates = ReadWorkingRates(folder);
     EXPECT_EQ(rates.BukkaPer, 0.981);
@@ -138,8 +156,9 @@ TEST(DatabasePreparationTest, OldRatesTablesKeepTheirSevenRates) {
     TempFolder dir;
     Exec(dir.path(),
          "CREATE TABLE Jnjr04 (BukkaPer FLOAT, KakyuA INTEGER, KenkoPer FLOAT, KoseiPer FLOAT, "
-         "KoyoPer FLOAT, RodoPer FLOAT)");
-    Exec(dir.path(), "INSERT INTO Jnjr04 VALUES (0.985, 227000, 82.0, 160.58, 15.5, 11.0)");
+         "KoyoPer FLOAT, RodoPer FLOAT, KenkoSPer FLOAT, KoyoSPer FLOAT, SyogaiLow INTEGER)");
+    Exec(dir.path(),
+         "INSERT INTO Jnjr04 VALUES (0.985, 227000, 82.0, 160.58, 15.5, 11.0, 80.0, 9.5, 590000)");
     Exec(dir.path(), "CREATE TABLE Jnjr02 (\"モデル20\" FLOAT, \"モデル21\" FLOAT)");
     Exec(dir.path(), "INSERT INTO Jnjr02 VALUES (1.5, 1.6)");
     PrepareDatabase(dir.path(), true);
@@ -151,7 +170,12 @@ TEST(DatabasePreparationTest, OldRatesTablesKeepTheirSevenRates) {
     EXPECT_EQ(rates.KoseiSPer, 164.12);  // absent in the old table: the creation value
     EXPECT_EQ(rates.BukkaPer, 0.981);
     EXPECT_EQ(rates.KakyuA, 231400);
-    EXPECT_EQ(Rows(dir.path(), "SELECT count(*) FROM Jnjr04"), std::vector<std::string>{"1"});
+    // Every other rate takes its fiscal-2011 value.
+    EXPECT_EQ(Rows(dir.path(), "SELECT * FROM Jnjr04"),
+              std::vector<std::string>{
+                  "0.981|0.988|231400|231400|77100|34100|68300|102500|136600|170700|82.0|160.58|"
+                  "15.5|11.0|385635|344209|1712|1864|578400|451800|126300|64200|80.0|164.12|9.5|"
+                  "603200|4276600|2641400|2389900|1069100|1|NULL"});
     const MasterLists lists = ReadMasterLists(dir.path());
     EXPECT_EQ(lists.modelRaise[0], 1.5);
     EXPECT_EQ(lists.modelRaise[1], 1.6);

@@ -270,8 +270,8 @@ TEST(EmployeePensionTest, CoupleLinkAndScreenValues) {
     EXPECT_EQ(r.KoseiPartial, 1089377);  // 300,000 × 7.657‰ × 480 × 0.988
     EXPECT_EQ(r.PartialTotal, 1089400);
     EXPECT_EQ(r.PartialMonthlyText, "（月額 90,783円）");
-    EXPECT_TRUE(r.PartialPanelEnabled);
-    EXPECT_TRUE(r.SpecialPanelEnabled);
+    EXPECT_TRUE(PanelsOf(r).PartialPanelEnabled);
+    EXPECT_TRUE(PanelsOf(r).SpecialPanelEnabled);
 }
 
 TEST(EmployeePensionTest, ThePanelsOfTheBenefitScreen) {

@@ -53,18 +53,20 @@ Json Golden(const std::string& example) {
     return Json::parse(in);
 }
 
+// A name or member listed twice would write one value over another.
 template <class Result>
-void ExpectDistinctMembers(std::span<const ResultField<Result>> fields) {
+void ExpectDistinctFields(std::span<const ResultField<Result>> fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
         for (size_t k = i + 1; k < fields.size(); ++k) {
             EXPECT_FALSE(fields[i].member == fields[k].member)
                 << fields[i].name << " and " << fields[k].name;
+            EXPECT_STRNE(fields[i].name, fields[k].name);
         }
     }
 }
 
 // The lists name, in order, exactly what the command-line tool wrote for the examples, and read
-// the same values.
+// the same values; the panels' state the tool writes after SpecialPeriodText comes from PanelsOf.
 TEST(ResultFieldsTest, TheListsReadTheResultsAsTheToolWritesThem) {
     for (const char* example : {"self-employed", "salaried-family", "civil-servant"}) {
         SCOPED_TRACE(example);
@@ -73,11 +75,27 @@ TEST(ResultFieldsTest, TheListsReadTheResultsAsTheToolWritesThem) {
         ASSERT_TRUE(r.computed);
         const Json golden = Golden(example);
         EXPECT_EQ(FieldsJson(r.basic, BasicResultFields()), golden.at("basic"));
-        EXPECT_EQ(FieldsJson(r.pension, PensionResultFields()), golden.at("pension"));
+        Json pension = golden.at("pension");
+        EXPECT_EQ(pension.at("PartialPanelEnabled"), PanelsOf(r.pension).PartialPanelEnabled);
+        EXPECT_EQ(pension.at("SpecialPanelEnabled"), PanelsOf(r.pension).SpecialPanelEnabled);
+        pension.erase("PartialPanelEnabled");
+        pension.erase("SpecialPanelEnabled");
+        EXPECT_EQ(FieldsJson(r.pension, PensionResultFields()), pension);
     }
-    ExpectDistinctMembers(BasicResultFields());
-    ExpectDistinctMembers(PensionResultFields());
-    ExpectDistinctMembers(GroupAmountFields());
+}
+
+TEST(ResultFieldsTest, EachListNamesEveryFieldOnce) {
+    ExpectDistinctFields(BasicResultFields());
+    ExpectDistinctFields(PensionResultFields());
+    ExpectDistinctFields(GroupAmountFields());
+    ExpectDistinctFields(TallyMarkFields());
+    ExpectDistinctFields(QualificationFields());
+    ExpectDistinctFields(SeriesRowFields());
+    ExpectDistinctFields(MonthlyTableRowFields());
+    ExpectDistinctFields(ReceiptAvailabilityFields());
+    ExpectDistinctFields(AveragePairFields());
+    ExpectDistinctFields(SalaryPanelFields());
+    ExpectDistinctFields(InServiceAgeFields());
 }
 
 }  // namespace

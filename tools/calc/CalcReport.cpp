@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <span>
 #include <sstream>
 
 #include "core/Calendar.h"
@@ -10,6 +11,7 @@
 #include "core/Era.h"
 #include "core/Rounding.h"
 #include "core/Utf8.h"
+#include "engine/ResultFields.h"
 #include "engine/TallyTexts.h"
 
 namespace vernoa {
@@ -28,6 +30,47 @@ double Months(double v) {
 Json MonthsJson(double v) {
     const double held = Months(v);
     return held == std::trunc(held) ? Json(static_cast<long long>(held)) : Json(held);
+}
+
+template <class Result>
+Json FieldsJson(const Result& r, std::span<const ResultField<Result>> fields);
+
+template <class Value>
+Json ValueJson(const Value& v, ResultUnit) {
+    return Json(v);
+}
+
+// A real month count is held to four decimals.
+Json ValueJson(double v, ResultUnit unit) {
+    return unit == ResultUnit::Months ? Json(Months(v)) : Json(v);
+}
+
+Json ValueJson(const std::array<GroupAmount, 3>& groups, ResultUnit) {
+    Json j = Json::object();
+    for (size_t g = 0; g < groups.size(); ++g) {
+        j[kAssociationGroupNames[g]] = FieldsJson(groups[g], GroupAmountFields());
+    }
+    return j;
+}
+
+template <class Result>
+void PutField(Json& j, const Result& r, const ResultField<Result>& f) {
+    std::visit([&](auto member) { j[f.name] = ValueJson(r.*member, f.unit); }, f.member);
+}
+
+// Adds a result's fields to an object, in list order.
+template <class Result>
+void PutFields(Json& j, const Result& r, std::span<const ResultField<Result>> fields) {
+    for (const ResultField<Result>& f : fields) {
+        PutField(j, r, f);
+    }
+}
+
+template <class Result>
+Json FieldsJson(const Result& r, std::span<const ResultField<Result>> fields) {
+    Json j = Json::object();
+    PutFields(j, r, fields);
+    return j;
 }
 
 // Pads a text to a number of terminal columns (a full-width character takes two).
@@ -52,117 +95,23 @@ Json TallyJson(const PeriodTally& t) {
     for (const TallySlot& slot : TallySlots()) {
         j[slot.name] = MonthsJson(t.*slot.member);
     }
-    j["After1986"] = t.After1986;
-    j["After1961"] = t.After1961;
-    j["KoseiStartClass"] = t.KoseiStartClass;
-    j["KyosaiStartClass"] = t.KyosaiStartClass;
+    PutFields(j, t, TallyMarkFields());
     return j;
 }
 
-Json BasicJson(const BasicResult& b) {
-    return Json{
-        {"Cohort", b.Cohort},
-        {"EnrollableMonths", b.EnrollableMonths},
-        {"FullAmount", b.FullAmount},
-        {"KisoMonths", Months(b.KisoMonths)},
-        {"ShortMonths", b.ShortMonths},
-        {"BasicPension", b.BasicPension},
-        {"FukaAmount", b.FukaAmount},
-        {"FurikaeAmount", b.FurikaeAmount},
-        {"FurikaeStartAge", b.FurikaeStartAge},
-        {"KisoText", b.KisoText},
-    };
-}
-
-Json GroupJson(const GroupAmount& g) {
-    return Json{{"Teigaku", g.Teigaku}, {"Hirei", g.Hirei}, {"Shokuiki", g.Shokuiki}};
-}
-
+// The pension result with the benefit screen's panel state after the panels' texts.
 Json PensionJson(const PensionResult& p) {
-    return Json{
-        {"SpecialCase", p.SpecialCase},
-        {"KoseiFlatStart", p.KoseiFlatStart},
-        {"KyosaiFlatStart", p.KyosaiFlatStart},
-        {"KoseiPartialStart", p.KoseiPartialStart},
-        {"KoseiPartialEnd", p.KoseiPartialEnd},
-        {"KyosaiPartialStart", p.KyosaiPartialStart},
-        {"KyosaiPartialEnd", p.KyosaiPartialEnd},
-        {"KoseiFullStart", p.KoseiFullStart},
-        {"KyosaiFullStart", p.KyosaiFullStart},
-        {"FirstStartAge", p.FirstStartAge},
-        {"KoseiHirei", p.KoseiHirei},
-        {"KoseiTeigaku", p.KoseiTeigaku},
-        {"KoseiKakyu", p.KoseiKakyu},
-        {"KoseiPartial", p.KoseiPartial},
-        {"KyosaiHirei", p.KyosaiHirei},
-        {"KyosaiTeigaku", p.KyosaiTeigaku},
-        {"KyosaiKakyu", p.KyosaiKakyu},
-        {"Shokuiki", p.Shokuiki},
-        {"KyosaiPartial", p.KyosaiPartial},
-        {"ShokuikiPartial", p.ShokuikiPartial},
-        {"KoseiOldAge", p.KoseiOldAge},
-        {"KoseiKeika", p.KoseiKeika},
-        {"KoseiKakyu65", p.KoseiKakyu65},
-        {"KyosaiOldAge", p.KyosaiOldAge},
-        {"KyosaiKeika", p.KyosaiKeika},
-        {"KyosaiKakyu65", p.KyosaiKakyu65},
-        {"Shokuiki65", p.Shokuiki65},
-        {"GroupAmounts", Json{{"NationalAndLocal", GroupJson(p.GroupAmounts[NationalAndLocal])},
-                              {"PrivateSchool", GroupJson(p.GroupAmounts[PrivateSchool])},
-                              {"Agricultural", GroupJson(p.GroupAmounts[Agricultural])}}},
-        {"SpouseFurikae", p.SpouseFurikae},
-        {"SpouseFurikaeAge", p.SpouseFurikaeAge},
-        {"KoseiHireiText", p.KoseiHireiText},
-        {"KoseiTeigakuText", p.KoseiTeigakuText},
-        {"KoseiKakyuText", p.KoseiKakyuText},
-        {"KoseiPartialText", p.KoseiPartialText},
-        {"KyosaiHireiText", p.KyosaiHireiText},
-        {"KyosaiTeigakuText", p.KyosaiTeigakuText},
-        {"KyosaiKakyuText", p.KyosaiKakyuText},
-        {"ShokuikiText", p.ShokuikiText},
-        {"KyosaiPartialText", p.KyosaiPartialText},
-        {"ShokuikiPartialText", p.ShokuikiPartialText},
-        {"KoseiOldAgeText", p.KoseiOldAgeText},
-        {"KoseiKeikaText", p.KoseiKeikaText},
-        {"KoseiKakyu65Text", p.KoseiKakyu65Text},
-        {"KyosaiOldAgeText", p.KyosaiOldAgeText},
-        {"KyosaiKeikaText", p.KyosaiKeikaText},
-        {"KyosaiKakyu65Text", p.KyosaiKakyu65Text},
-        {"Shokuiki65Text", p.Shokuiki65Text},
-        {"FURIAGE", p.FURIAGE},
-        {"KAKYUAGE", p.KAKYUAGE},
-        {"BUBUN_AGE", p.BUBUN_AGE},
-        {"TOKU_AGE", p.TOKU_AGE},
-        {"PartialTotal", p.PartialTotal},
-        {"PartialText", p.PartialText},
-        {"PartialMonthlyText", p.PartialMonthlyText},
-        {"PartialPeriodText", p.PartialPeriodText},
-        {"SpecialTotal", p.SpecialTotal},
-        {"SpecialPeriodText", p.SpecialPeriodText},
-        {"PartialPanelEnabled", p.PartialPanelEnabled},
-        {"SpecialPanelEnabled", p.SpecialPanelEnabled},
-        {"CurrentAge", p.CurrentAge},
-        {"RetirementAge", p.RetirementAge},
-    };
-}
-
-Json QualificationJson(const Qualification& q) {
-    return Json{
-        {"Qualified", q.Qualified},
-        {"Kosei20Years", q.Kosei20Years},
-        {"Kyosai20Years", q.Kyosai20Years},
-        {"BasicTotal", q.BasicTotal},
-        {"EmployeeTotal", q.EmployeeTotal},
-        {"EmployeeRequirement", q.EmployeeRequirement},
-        {"EmployeeShortage", q.EmployeeShortage},
-        {"ChukoreiRequirement", q.ChukoreiRequirement},
-        {"BasicShortage", q.BasicShortage},
-        {"NationalShortage", q.NationalShortage},
-        {"AvailableMonths", q.AvailableMonths},
-        {"KyosaiYearEndMonths", q.KyosaiYearEndMonths},
-        {"NationalJoinDisabled", q.NationalJoinDisabled},
-        {"lines", q.lines},
-    };
+    const ResultField<PensionResult>::Member panelsFollow{&PensionResult::SpecialPeriodText};
+    const PensionPanels panels = PanelsOf(p);
+    Json j = Json::object();
+    for (const ResultField<PensionResult>& f : PensionResultFields()) {
+        PutField(j, p, f);
+        if (f.member == panelsFollow) {
+            j["PartialPanelEnabled"] = panels.PartialPanelEnabled;
+            j["SpecialPanelEnabled"] = panels.SpecialPanelEnabled;
+        }
+    }
+    return j;
 }
 
 // Line breaks of the program's texts ("\r\n") as a terminal shows them, each following line
@@ -191,7 +140,7 @@ void WriteHeader(std::ostringstream& out, const CalcRun& run) {
 // The header, then the failure of the tally if there is one; false when nothing more follows.
 bool WriteHeaderOrFailure(std::ostringstream& out, const CalcRun& run) {
     WriteHeader(out, run);
-    const EnrollmentCheck& c = run.results.check;
+    const EnrollmentCheck& c = run.benefits.check;
     if (c.failure != TallyFailure::None) {
         out << ForTerminal(c.failureText) << "\n";
         return false;
@@ -281,59 +230,20 @@ void WriteBenefits(std::ostringstream& out, const BenefitResults& r) {
     }
 }
 
-Json GroupArray(const std::array<double, 3>& values) {
-    return Json::array({values[0], values[1], values[2]});
-}
-
 Json SeriesJson(const BenefitSeries& s) {
     Json rows = Json::array();
     for (int age = kSeriesFirstAge; age <= kSeriesLastAge; ++age) {
-        const T_ZEVIVE_REC* r = s.At(age);
-        if (r == nullptr) {
-            continue;
+        if (const T_ZEVIVE_REC* r = s.At(age)) {
+            rows.push_back(FieldsJson(*r, SeriesRowFields()));
         }
-        rows.push_back(Json{
-            {"Age", r->Age},
-            {"KisoDetail", r->KisoDetail},
-            {"KoseiDetail", r->KoseiDetail},
-            {"KyosaiDetail", r->KyosaiDetail},
-            {"Kiso", r->Kiso},
-            {"Kosei", r->Kosei},
-            {"Kyosai", r->Kyosai},
-            {"GroupPension", GroupArray(r->GroupPension)},
-            {"GroupPensionAfterStop", GroupArray(r->GroupPensionAfterStop)},
-            {"GroupShokuiki", GroupArray(r->GroupShokuiki)},
-            {"KoseiKakyu", r->KoseiKakyu},
-            {"KyosaiKakyu", r->KyosaiKakyu},
-            {"KoseiBase", r->KoseiBase},
-            {"KyosaiBase", r->KyosaiBase},
-            {"KoseiFlat", r->KoseiFlat},
-            {"KyosaiFlat", r->KyosaiFlat},
-            {"Stop", r->Stop},
-            {"StopMonthly", r->StopMonthly},
-            {"PensionTotal", r->PensionTotal},
-            {"PensionMonthly", r->PensionMonthly},
-            {"PensionCumulative", r->PensionCumulative},
-            {"KoyoBenefit", r->KoyoBenefit},
-            {"Salary", r->Salary},
-            {"Bonus", r->Bonus},
-            {"SalaryTotal", r->SalaryTotal},
-            {"IncomeTotal", r->IncomeTotal},
-            {"IncomeCumulative", r->IncomeCumulative},
-            {"KoseiHireiRaw", r->KoseiHireiRaw},
-            {"KoseiFlatRaw", r->KoseiFlatRaw},
-            {"KoseiKeikaRaw", r->KoseiKeikaRaw},
-            {"FamilyFlags", r->FamilyFlags},
-        });
     }
     return rows;
 }
 
-Json MonthlyTableJson(const BasicResult& basic) {
+Json MonthlyTableJson(const std::vector<MonthlyTableRow>& table) {
     Json rows = Json::array();
-    for (const MonthlyTableRow& r : EarlyDeferredMonthlyTable(basic)) {
-        rows.push_back(
-            Json{{"age", r.age}, {"month", r.month}, {"annual", r.annual}, {"monthly", r.monthly}});
+    for (const MonthlyTableRow& r : table) {
+        rows.push_back(FieldsJson(r, MonthlyTableRowFields()));
     }
     return rows;
 }
@@ -341,12 +251,7 @@ Json MonthlyTableJson(const BasicResult& basic) {
 Json EarlyDeferredJson(const ReceiptSimulation& sim, const BenefitResults& r,
                        const T_CASE_REC& rec) {
     const ReceiptAvailability a = AvailabilityOf(r, rec.person.BIRTH);
-    Json j{{"availability", Json{{"early", a.early},
-                                 {"deferred", a.deferred},
-                                 {"earlyFirstAge", a.earlyFirstAge},
-                                 {"earlyLastAge", a.earlyLastAge},
-                                 {"deferredFirstAge", a.deferredFirstAge},
-                                 {"deferredLastAge", a.deferredLastAge}}},
+    Json j{{"availability", FieldsJson(a, ReceiptAvailabilityFields())},
            {"simulated", sim.simulated}};
     if (!sim.simulated) {
         j["refusal"] = sim.refusal;
@@ -361,18 +266,15 @@ Json EarlyDeferredJson(const ReceiptSimulation& sim, const BenefitResults& r,
     return j;
 }
 
-Json AveragePairJson(const AveragePair& a) {
-    return Json{{"beforeApril2003", a.beforeApril2003}, {"fromApril2003", a.fromApril2003}};
-}
-
 Json AveragesJson(const RemunerationAverages& a) {
     if (!a.failure.empty()) {
         return Json{{"failure", a.failure}};
     }
-    Json j{{"whole", AveragePairJson(a.whole)}, {"wholeOld", AveragePairJson(a.wholeOld)}};
+    Json j{{"whole", FieldsJson(a.whole, AveragePairFields())},
+           {"wholeOld", FieldsJson(a.wholeOld, AveragePairFields())}};
     if (a.toDateBuilt) {
-        j["toDate"] = AveragePairJson(a.toDate);
-        j["toDateOld"] = AveragePairJson(a.toDateOld);
+        j["toDate"] = FieldsJson(a.toDate, AveragePairFields());
+        j["toDateOld"] = FieldsJson(a.toDateOld, AveragePairFields());
     }
     return j;
 }
@@ -381,36 +283,15 @@ Json InServiceJson(const InServiceResult& r) {
     if (!r.refusal.empty()) {
         return Json{{"refusal", r.refusal}};
     }
-    const SalaryPanel& p = r.salary;
     Json ages = Json::array();
     for (const InServiceAge& a : r.ages) {
-        ages.push_back(Json{{"age", a.age},
-                            {"pension", a.pension},
-                            {"inServicePension", a.inServicePension},
-                            {"stop", a.stop},
-                            {"koyoBenefit", a.koyoBenefit},
-                            {"takeHome", a.takeHome},
-                            {"yearlyIncome", a.yearlyIncome},
-                            {"pensionText", a.pensionText},
-                            {"stopText", a.stopText},
-                            {"benefitText", a.benefitText},
-                            {"takeHomeText", a.takeHomeText},
-                            {"yearlyText", a.yearlyText}});
+        ages.push_back(FieldsJson(a, InServiceAgeFields()));
     }
     return Json{{"specialCaseLabel", r.specialCaseLabel},
                 {"monthsWorked", r.monthsWorked},
                 {"wageAt60", r.wageAt60},
                 {"wageAt60Hint", r.wageAt60Hint},
-                {"salary", Json{{"standardRemuneration", p.standardRemuneration},
-                                {"healthPremium", p.healthPremium},
-                                {"pensionPremium", p.pensionPremium},
-                                {"employmentPremium", p.employmentPremium},
-                                {"premiums", p.premiums},
-                                {"tax", p.tax},
-                                {"takeHomeSalary", p.takeHomeSalary},
-                                {"bonusTotal", p.bonusTotal},
-                                {"bonusPremiums", p.bonusPremiums},
-                                {"bonusTax", p.bonusTax}}},
+                {"salary", FieldsJson(r.salary, SalaryPanelFields())},
                 {"ages", ages},
                 {"series", SeriesJson(r.series)},
                 {"otherAssociationLabel", r.otherAssociationLabel}};
@@ -453,53 +334,30 @@ void WriteGrids(std::ostringstream& out, const BenefitSeries& s) {
 }  // namespace
 
 CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today) {
-    CalcRun run;
-    run.file = std::move(file);
-    run.today = today;
-    run.results = ComputeBenefits(run.file.record, rates, today);
-    run.scheduled = ScheduledSeries(run.results);
-    const T_JNJR980_REC& settings = run.file.record.settings;
-    if (run.results.computed && (settings.SIMTYPE == 2 || settings.SIMTYPE == 3)) {
-        const ReceiptRequest request{
-            static_cast<Receipt>(settings.SIMTYPE), settings.SIMAGE, settings.SIMAGETSUKI,
-            settings.KuriHouhou == 2 ? EarlyMethod::Partial : EarlyMethod::Whole};
-        run.earlyDeferred = SimulateReceipt(run.results, run.file.record, request);
-    }
-    const T_CASE_REC& rec = run.file.record;
-    const int todayMonth = MonthNumberOfDate(today);
-    for (auto [mode, target] : {std::pair{RemunerationMode::Kosei, &run.koseiAverages},
-                                std::pair{RemunerationMode::Kyosai, &run.kyosaiAverages}}) {
-        const RemunerationAverages averages = ComputeRemunerationAverages(rec, mode, todayMonth);
-        if (!rec.Remunerations().empty() && (averages.computed || !averages.failure.empty())) {
-            *target = averages;
-        }
-    }
-    if (run.results.computed && settings.SyurouKbn == 0) {
-        run.inService = SimulateInService(run.results, rec, rates, run.earlyDeferred);
-    }
-    return run;
+    CaseResults results = ComputeCase(file.record, rates, today);
+    return CalcRun{std::move(results), std::move(file), today};
 }
 
 Json ReportJson(const CalcRun& run) {
     Json j = Json::object();
     j["today"] = IsoDateText(run.today);
-    const EnrollmentCheck& c = run.results.check;
+    const EnrollmentCheck& c = run.benefits.check;
     if (c.failure != TallyFailure::None) {
         j["failure"] = {{"text", c.failureText}, {"row", c.failedRow}};
         return j;
     }
     j["tallyToDate"] = TallyJson(c.tallyToDate);
     j["tally"] = TallyJson(c.tally);
-    j["qualificationToDate"] = QualificationJson(c.qualificationToDate);
-    j["qualification"] = QualificationJson(c.qualification);
+    j["qualificationToDate"] = FieldsJson(c.qualificationToDate, QualificationFields());
+    j["qualification"] = FieldsJson(c.qualification, QualificationFields());
     j["missingUntilSixty"] = c.missingUntilSixty;
-    j["basic"] = BasicJson(run.results.basic);
-    j["pension"] = PensionJson(run.results.pension);
-    j["notes"] = run.results.notes;
+    j["basic"] = FieldsJson(run.benefits.basic, BasicResultFields());
+    j["pension"] = PensionJson(run.benefits.pension);
+    j["notes"] = run.benefits.notes;
     j["series"] = SeriesJson(run.scheduled);
-    j["monthlyTable"] = MonthlyTableJson(run.results.basic);
+    j["monthlyTable"] = MonthlyTableJson(run.monthlyTable);
     if (run.earlyDeferred) {
-        j["earlyDeferred"] = EarlyDeferredJson(*run.earlyDeferred, run.results, run.file.record);
+        j["earlyDeferred"] = EarlyDeferredJson(*run.earlyDeferred, run.benefits, run.file.record);
     }
     if (run.koseiAverages || run.kyosaiAverages) {
         Json averages = Json::object();
@@ -539,13 +397,13 @@ std::string GridText(const CalcRun& run) {
 
 std::string ReportText(const CalcRun& run) {
     std::ostringstream out;
-    const EnrollmentCheck& c = run.results.check;
+    const EnrollmentCheck& c = run.benefits.check;
     if (!WriteHeaderOrFailure(out, run)) {
         return out.str();
     }
     WriteTally(out, c);
     WriteQualification(out, c);
-    WriteBenefits(out, run.results);
+    WriteBenefits(out, run.benefits);
     return out.str();
 }
 

@@ -5,23 +5,14 @@
 
 #include "core/CaseFile.h"
 #include "core/WorkingRates.h"
-#include "engine/BenefitEngine.h"
-#include "engine/EarlyDeferred.h"
-#include "engine/InServiceSimulation.h"
-#include "engine/RemunerationAverages.h"
+#include "engine/CaseCalculation.h"
 
 namespace vernoa {
 
-// Everything computed for one case file.
-struct CalcRun {
+// A case file with everything computed for it.
+struct CalcRun : CaseResults {
     CaseFile file;
     Date today;
-    BenefitResults results;
-    BenefitSeries scheduled;
-    std::optional<ReceiptSimulation> earlyDeferred;     // when the case's settings choose it
-    std::optional<RemunerationAverages> koseiAverages;  // when the case has remuneration entries
-    std::optional<RemunerationAverages> kyosaiAverages;
-    std::optional<InServiceResult> inService;  // when the client works after 60
 };
 
 CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today);

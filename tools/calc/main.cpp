@@ -156,7 +156,7 @@ int PrintResults(const Options& o, vernoa::CaseFile file, const vernoa::WorkingR
     std::cout << (o.json    ? vernoa::ReportJson(run).dump(2) + "\n"
                   : o.table ? vernoa::GridText(run)
                             : vernoa::ReportText(run));
-    return run.results.computed ? 0 : kExitCannotCompute;
+    return run.benefits.computed ? 0 : kExitCannotCompute;
 }
 
 void RefuseFolder(const std::string& path, const std::string& what) {
@@ -181,15 +181,7 @@ int RunBatchFile(const Options& o) {
 // benefit screen does: the couple link and the per-age income of the series on show.
 void KeepBenefitFigures(vernoa::T_CASE_REC& rec, const vernoa::WorkingRates& rates,
                         const vernoa::Date& today) {
-    const vernoa::CalcRun run = vernoa::RunCalculation(vernoa::CaseFile{rec, today}, rates, today);
-    if (!run.results.computed) {
-        return;
-    }
-    const vernoa::BenefitSeries& shown = run.inService ? run.inService->series
-                                         : run.earlyDeferred && run.earlyDeferred->simulated
-                                             ? run.earlyDeferred->series
-                                             : run.scheduled;
-    vernoa::StoreBenefitFigures(rec.settings, run.results.pension, shown);
+    vernoa::StoreShownFigures(rec.settings, vernoa::ComputeCase(rec, rates, today));
 }
 
 // A save creates a missing data folder, but only the folder itself, not the folders above it;
