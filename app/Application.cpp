@@ -12,6 +12,7 @@
 #include "app/Folders.h"
 #include "app/Messages.h"
 #include "app/ProgramState.h"
+#include "app/Splash.h"
 
 namespace vernoa {
 
@@ -31,12 +32,26 @@ Messages::Kind KindOf(ErrorResponse::Icon icon) {
     return Messages::Kind::Error;
 }
 
+// The folders of the running program's data module, or those the program would use.
+FailureContext CurrentFailureContext(bool repairTried) {
+    FailureContext context;
+    context.repairTried = repairTried;
+    QString program = ProgramFolder(InstallRoot());
+    if (const DataModule* data = CurrentDataModule()) {
+        context.dataFolder = data->folders().data;
+        program = data->folders().program;
+    }
+    context.pathFile = PathFilePath(program);
+    return context;
+}
+
 }  // namespace
 
 Application::Application(int& argc, char** argv) : QApplication(argc, argv) {
     setApplicationName(kProgramTitle);
     setApplicationDisplayName(kProgramTitle);
     setApplicationVersion(ProgramVersion());
+    setWindowIcon(ProgramIcon());
 }
 
 bool Application::notify(QObject* receiver, QEvent* event) {
@@ -51,7 +66,8 @@ bool Application::notify(QObject* receiver, QEvent* event) {
 }
 
 void Application::HandleFailure(const std::exception& e) {
-    const ErrorResponse r = RespondTo(e, repairTried_);
+    DataModule* data = CurrentDataModule();
+    const ErrorResponse r = RespondTo(e, CurrentFailureContext(repairTried_));
     Messages::Ask(activeWindow(), r.text, Messages::Buttons::Ok, KindOf(r.icon));
     switch (r.action) {
         case ErrorResponse::Action::Continue:
@@ -67,12 +83,15 @@ void Application::HandleFailure(const std::exception& e) {
             break;
         case ErrorResponse::Action::RepairTable:
             repairTried_ = true;
-            if (DataModule* data = CurrentDataModule()) {
-                try {
-                    data->Repair();
-                } catch (const std::exception& again) {
-                    HandleFailure(again);
-                }
+            if (data != nullptr) {
+                TryAgain([data] { data->Repair(); });
+            }
+            break;
+        case ErrorResponse::Action::SetAsideDatabase:
+            if (data != nullptr &&
+                Messages::Ask(activeWindow(), r.question, Messages::Buttons::YesNo,
+                              Messages::Kind::Warning) == Messages::Answer::Yes) {
+                SetAside(*data);
             }
             break;
         case ErrorResponse::Action::OfferDefaultFolder:
@@ -85,12 +104,32 @@ void Application::HandleFailure(const std::exception& e) {
     }
 }
 
+void Application::SetAside(DataModule& data) {
+    const QString aside = data.SetAsideDatabase();
+    if (aside.isEmpty()) {
+        Messages::Error(activeWindow(),
+                        SetAsideFailure(QString::fromStdString(DataDatabasePath(data.DataFolder())),
+                                        PathFilePath(data.folders().program)));
+        return;
+    }
+    Messages::Inform(activeWindow(), SetAsideNotice(aside));
+    TryAgain([&data] { data.Prepare(); });
+}
+
+void Application::TryAgain(const std::function<void()>& step) {
+    try {
+        step();
+    } catch (const std::exception& again) {
+        HandleFailure(again);
+    }
+}
+
 void ReportFailure(const std::exception& e) {
     if (auto* app = dynamic_cast<Application*>(QCoreApplication::instance())) {
         app->HandleFailure(e);
         return;
     }
-    Messages::Error(QApplication::activeWindow(), RespondTo(e, true).text);
+    Messages::Error(QApplication::activeWindow(), RespondTo(e, CurrentFailureContext(true)).text);
 }
 
 void ApplyJapaneseLook(QApplication& app) {

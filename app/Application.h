@@ -2,8 +2,11 @@
 
 #include <QApplication>
 #include <exception>
+#include <functional>
 
 namespace vernoa {
+
+class DataModule;
 
 // The application object. Every exception that a screen does not handle stops here, in notify,
 // and never crosses the event loop: the global error handler shows it and acts on it.
@@ -16,6 +19,11 @@ public:
     void HandleFailure(const std::exception& e);
 
 private:
+    // Sets a damaged database aside and prepares an empty one, telling the user where it went.
+    void SetAside(DataModule& data);
+    // Runs a step of a repair; a failure of the step goes through the handler again.
+    void TryAgain(const std::function<void()>& step);
+
     bool repairTried_ = false;
 };
 

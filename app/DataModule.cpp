@@ -1,9 +1,13 @@
 #include "app/DataModule.h"
 
 #include <QDateTime>
+#include <QFile>
 #include <QFileInfo>
 
+#include "app/Application.h"
+#include "app/ErrorHandler.h"
 #include "app/Messages.h"
+#include "case/DbError.h"
 
 namespace vernoa {
 
@@ -11,12 +15,21 @@ namespace {
 
 DataModule* g_current = nullptr;
 
+// A damaged database is kept under its own name with this added.
+constexpr const char* kSetAsideSuffix = ".damaged";
+
 bool AskGoOnLocally(const QString& question) {
     return Messages::Ask(nullptr, question, Messages::Buttons::YesCancel,
                          Messages::Kind::Warning) == Messages::Answer::Yes;
 }
 
 }  // namespace
+
+DataModule::~DataModule() {
+    if (g_current == this) {
+        g_current = nullptr;
+    }
+}
 
 bool DataModule::Open(SettingsStore& settings, SettingsStore& shared) {
     const FolderResolution resolution =
@@ -28,14 +41,44 @@ bool DataModule::Open(SettingsStore& settings, SettingsStore& shared) {
         return false;
     }
     folders_ = *resolution.folders;
-    prepared_ = PrepareDatabase(DataFolder(), !folders_.network);
-    Reload();
+    if (!PrepareThroughHandler()) {
+        return false;
+    }
+    WarnWhenReadOnly();
     const QFileInfo postalTable(folders_.postal + kPostalDatabaseFile);
     if (postalTable.exists()) {
         shared.WriteText(setting::kConst, "ZIPModifyDate",
                          postalTable.lastModified().toString("yyyyMMdd"));
     }
     return true;
+}
+
+bool DataModule::PrepareThroughHandler() {
+    SetCurrentDataModule(this);
+    try {
+        Prepare();
+    } catch (const DbError& e) {
+        ReportFailure(e);
+    }
+    if (!ready_) {
+        SetCurrentDataModule(nullptr);
+    }
+    return ready_;
+}
+
+void DataModule::WarnWhenReadOnly() const {
+    const QFileInfo database(QString::fromStdString(DataDatabasePath(DataFolder())));
+    if (QFileInfo(folders_.data).isWritable() && database.isWritable()) {
+        return;
+    }
+    Messages::Warn(nullptr, ReadOnlyFolderWarning(folders_.data, PathFilePath(folders_.program)));
+}
+
+void DataModule::Prepare() {
+    ready_ = false;
+    prepared_ = PrepareDatabase(DataFolder(), !folders_.network);
+    Reload();
+    ready_ = true;
 }
 
 void DataModule::Reload() {
@@ -45,8 +88,16 @@ void DataModule::Reload() {
 
 void DataModule::Repair() {
     RebuildIndexes(DataFolder());
-    prepared_ = PrepareDatabase(DataFolder(), !folders_.network);
-    Reload();
+    Prepare();
+}
+
+QString DataModule::SetAsideDatabase() {
+    const QString database = QString::fromStdString(DataDatabasePath(DataFolder()));
+    QString aside = database + kSetAsideSuffix;
+    for (int n = 2; QFileInfo::exists(aside); ++n) {
+        aside = database + kSetAsideSuffix + "-" + QString::number(n);
+    }
+    return QFile::rename(database, aside) ? aside : QString();
 }
 
 DataModule* CurrentDataModule() {

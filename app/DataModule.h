@@ -15,14 +15,27 @@ inline constexpr const char* kPostalDatabaseFile = "area.db";
 // the master lists. Created with the main window.
 class DataModule {
 public:
-    // Resolves the folders and prepares the database; false when the program has to end (the
-    // reason was shown).
+    DataModule() = default;
+    DataModule(const DataModule&) = delete;
+    DataModule& operator=(const DataModule&) = delete;
+    ~DataModule();
+
+    // Resolves the folders and prepares the database, becoming the running program's data
+    // module; false when the program has to end (the reason was shown). A failure of the
+    // preparation goes through the global error handler, which may repair the database; a data
+    // folder that cannot be written is said at once.
     bool Open(SettingsStore& settings, SettingsStore& shared);
 
+    // Prepares the database and reads the working rates and master lists.
+    void Prepare();
     // Reads the working rates and master lists again (after preparation or maintenance).
     void Reload();
     // Rebuilds the indexes and prepares the database again: the repair of a damaged table.
     void Repair();
+    // Renames the database file to a name not yet taken, never deleting anything; the new full
+    // path, or empty when the file could not be renamed. (SQLite has played back or removed a
+    // journal of the file when it first read it.)
+    QString SetAsideDatabase();
 
     const Folders& folders() const { return folders_; }
     std::string DataFolder() const { return folders_.data.toStdString(); }
@@ -31,10 +44,14 @@ public:
     const PreparedDatabase& prepared() const { return prepared_; }
 
 private:
+    bool PrepareThroughHandler();
+    void WarnWhenReadOnly() const;
+
     Folders folders_;
     PreparedDatabase prepared_;
     WorkingRates rates_;
     MasterLists masters_;
+    bool ready_ = false;
 };
 
 // The data module of the running program, for the global error handler.

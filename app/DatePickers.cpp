@@ -26,7 +26,7 @@ namespace {
 
 constexpr const char* kLastKey = "LAST";
 constexpr const char* kBadDate = "日付が正しくありません。";
-constexpr const char* kEraPattern = "ggg ee\"年\"mm\"月\"dd\"日\"(\"aaa\")\"";
+constexpr const char* kEraPattern = "ggg ee\"年\"mm\"月\"dd\"日(\"aaa\")\"";
 
 QString EightDigits(const QDate& d) {
     return d.toString("yyyyMMdd");
@@ -63,6 +63,7 @@ QString CalendarDialog(int x, int y, const QDate& opening) {
     calendar->setObjectName("Calendar");
     calendar->setLocale(QLocale(QLocale::Japanese, QLocale::Japan));
     calendar->setGridVisible(true);
+    calendar->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     calendar->setSelectedDate(opening);
     const auto showEra = [era, calendar] {
         era->setText(
@@ -109,9 +110,10 @@ QString DigitsDialog(int x, int y, const QString& name, const QString& prompt, i
         result = EightDigits(*date);
         dialog.accept();
     };
+    // Enter in the edit presses the default OK button; connecting the edit's own Enter as well
+    // would refuse a bad entry twice.
     QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, accept);
     QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    QObject::connect(edit, &QLineEdit::returnPressed, &dialog, accept);
     edit->setFocus();
     return dialog.exec() == QDialog::Accepted ? result : QString();
 }

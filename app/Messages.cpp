@@ -1,5 +1,6 @@
 #include "app/Messages.h"
 
+#include <QApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QWidget>
@@ -115,9 +116,18 @@ Messages::Answer Messages::Show(QWidget* parent, Kind kind, Buttons buttons, con
         record.answer = g_script(record);
         g_log.push_back(record);
     } else {
+        // While the program starts the cursor is busy; a box waiting for an answer must not say
+        // "wait".
+        const bool busy = QApplication::overrideCursor() != nullptr;
+        if (busy) {
+            QApplication::setOverrideCursor(Qt::ArrowCursor);
+        }
         QMessageBox box(IconOf(kind), kProgramTitle, QString(text).replace("\r\n", "\n"),
                         StandardButtons(buttons), parent);
         record.answer = AnswerOf(box.exec());
+        if (busy) {
+            QApplication::restoreOverrideCursor();
+        }
     }
     if (focusAfter != nullptr) {
         focusAfter->setFocus();

@@ -19,7 +19,8 @@ void ComputeAverages(const T_CASE_REC& rec, const RevaluationAmounts& revaluatio
     const int todayMonth = MonthNumberOfDate(today);
     for (auto [mode, target] : {std::pair{RemunerationMode::Kosei, &c.koseiAverages},
                                 std::pair{RemunerationMode::Kyosai, &c.kyosaiAverages}}) {
-        RemunerationAverages averages = ComputeRemunerationAverages(rec, mode, todayMonth, revaluation);
+        RemunerationAverages averages =
+            ComputeRemunerationAverages(rec, mode, todayMonth, revaluation);
         if (averages.computed || !averages.failure.empty()) {
             *target = std::move(averages);
         }

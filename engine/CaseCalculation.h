@@ -24,8 +24,8 @@ enum class SeriesShown {
 struct CaseResults {
     BenefitResults benefits;
     BenefitSeries scheduled;
-    std::vector<MonthlyTableRow> monthlyTable;       // the early and deferred monthly table
-    std::optional<ReceiptSimulation> earlyDeferred;  // when the settings choose it
+    std::vector<MonthlyTableRow> monthlyTable;          // the early and deferred monthly table
+    std::optional<ReceiptSimulation> earlyDeferred;     // when the settings choose it
     std::optional<RemunerationAverages> koseiAverages;  // when the case has remuneration entries
     std::optional<RemunerationAverages> kyosaiAverages;
     std::optional<InServiceResult> inService;  // when the client works after 60

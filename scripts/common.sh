@@ -19,8 +19,10 @@ vernoa_install_packages() {
 }
 
 vernoa_build() {
-    # Test programs that open windows are listed at build time: keep them off any display.
-    export QT_QPA_PLATFORM="${QT_QPA_PLATFORM:-offscreen}"
-    cmake -S "$VERNOA_TOP" -B "$VERNOA_BUILD" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
-    cmake --build "$VERNOA_BUILD"
+    # Test programs that open windows are listed at build time: keep them off any display. Only
+    # the build gets the offscreen platform; the program that run.sh starts must open on the
+    # user's display.
+    QT_QPA_PLATFORM=offscreen cmake -S "$VERNOA_TOP" -B "$VERNOA_BUILD" -G Ninja \
+        -DCMAKE_BUILD_TYPE=RelWithDebInfo "$@"
+    QT_QPA_PLATFORM=offscreen cmake --build "$VERNOA_BUILD"
 }

@@ -9,8 +9,6 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "app/ProgramState.h"
-
 // The topics are compiled into the static user-interface library.
 static void LoadHelpResources() {
     Q_INIT_RESOURCE(help);
@@ -60,7 +58,7 @@ QString HelpTopicText(const QString& form, const QStringList& controls) {
 void ShowHelpTopic(QWidget* parent, const QString& form, const QStringList& controls) {
     QDialog window(parent);
     window.setObjectName("HelpWindow");
-    window.setWindowTitle(QString(kProgramTitle) + " ヘルプ");
+    window.setWindowTitle("ヘルプ");  // the desktop adds the program's name
     auto* text = new QTextBrowser(&window);
     text->setObjectName("HelpText");
     text->setPlainText(HelpTopicText(form, controls));

@@ -5,13 +5,16 @@
 #include <QListView>
 #include <QMenu>
 #include <QPushButton>
+#include <QScreen>
 #include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTextBrowser>
 #include <QToolButton>
+#include <QTreeView>
 #include <QtTest>
 #include <deque>
 
+#include "app/Application.h"
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "case/CaseStore.h"
@@ -27,7 +30,10 @@ using test::OnNextModal;
 class MainWindowTest : public QObject {
     Q_OBJECT
 private slots:
-    void initTestCase() { SetProgramToday({2011, 10, 1}); }
+    void initTestCase() {
+        SetProgramToday({2011, 10, 1});
+        ApplyJapaneseLook(*qApp);
+    }
 
     void init() {
         dir_ = std::make_unique<QTemporaryDir>();
@@ -403,6 +409,157 @@ private slots:
         QCOMPARE(asked_.size(), 2);
     }
 
+    void theCaptionIsThePageTitle_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<QString>("caption");
+        QTest::newRow("client data") << int(TNEN1F::ZokuPage) << "属性入力";
+        QTest::newRow("enrollment") << int(TNEN1F::KanyuPage) << "保険加入記録入力";
+        QTest::newRow("period check") << int(TNEN1F::KikanPage) << "期間確認";
+        QTest::newRow("shortage") << int(TNEN1F::FusokuPage) << "不足期間充足シミュレーション";
+        QTest::newRow("averages") << int(TNEN1F::HeikinPage) << "平均標準報酬入力";
+    }
+    // The desktop shows the program's name after the caption; the caption must not repeat it.
+    void theCaptionIsThePageTitle() {
+        QFETCH(int, page);
+        QFETCH(QString, caption);
+        OpenWindow();
+        window_->ShowPage(page);
+        QCOMPARE(window_->windowTitle(), caption);
+    }
+
+    void theHelpWindowsCaptionDoesNotRepeatTheProgramName() {
+        OpenWindow();
+        QString caption;
+        OnNextModal([&](QWidget* help) {
+            caption = help->windowTitle();
+            QTest::keyClick(help, Qt::Key_Escape);
+        });
+        window_->action("ContentsItem")->trigger();
+        QCOMPARE(caption, QString("ヘルプ"));
+    }
+
+    void fitWindow_data() {
+        QTest::addColumn<QRect>("wanted");
+        QTest::addColumn<QRect>("available");
+        QTest::addColumn<QRect>("fitted");
+        const QRect small(0, 0, 1024, 740);  // 1024 x 768 less a panel
+        const QRect wide(0, 0, 1920, 1050);
+        QTest::newRow("larger than a small screen")
+            << QRect(-136, -30, 1296, 800) << small << QRect(0, 0, 1024, 740);
+        QTest::newRow("centred on a wide screen")
+            << QRect(312, 125, 1296, 800) << wide << QRect(312, 125, 1296, 800);
+        QTest::newRow("past the right and bottom")
+            << QRect(1500, 900, 1296, 800) << wide << QRect(624, 250, 1296, 800);
+        QTest::newRow("past the left and top")
+            << QRect(-500, -20, 600, 400) << wide << QRect(0, 0, 600, 400);
+        QTest::newRow("on a second screen")
+            << QRect(2000, 100, 800, 600) << QRect(1920, 0, 1280, 1000)
+            << QRect(2000, 100, 800, 600);
+    }
+    void fitWindow() {
+        QFETCH(QRect, wanted);
+        QFETCH(QRect, available);
+        QFETCH(QRect, fitted);
+        QCOMPARE(FitWindow(wanted, available), fitted);
+    }
+
+    // The offscreen screen is 800 x 800; the title bar and borders are allowed 16 x 40 pixels, so
+    // the preferred 1280 x 760 becomes 784 x 760.
+    void theWindowFitsTheScreenAndKeepsItsPlace() {
+        OpenWindow();
+        const QRect available = window_->screen()->availableGeometry();
+        QCOMPARE(available, QRect(0, 0, 800, 800));
+        QCOMPARE(Placed(), QRect(0, 0, 784, 760));
+
+        window_->move(40, 30);
+        window_->resize(700, 500);
+        QVERIFY(window_->close());
+        QCOMPARE(Settings().ReadInteger("TNEN1F", "LEFT"), 40);
+        QCOMPARE(Settings().ReadInteger("TNEN1F", "TOP"), 30);
+        QCOMPARE(Settings().ReadInteger("TNEN1F", "WIDTH"), 700);
+        QCOMPARE(Settings().ReadInteger("TNEN1F", "HEIGHT"), 500);
+        OpenWindow();
+        QCOMPARE(Placed(), QRect(40, 30, 700, 500));
+
+        QVERIFY(window_->close());
+        Settings().WriteInteger("TNEN1F", "LEFT", 5000);
+        Settings().WriteInteger("TNEN1F", "TOP", -300);
+        Settings().WriteInteger("TNEN1F", "WIDTH", 3000);
+        OpenWindow();
+        QCOMPARE(Placed(), QRect(0, 0, 784, 500));
+    }
+
+    void theAboutBoxShowsItsTextsWhole() {
+        OpenWindow();
+        QString version;
+        bool hasIcon = false;
+        QStringList clipped;
+        int width = 0;
+        int captionWidth = 0;
+        OnNextModal([&](QWidget* about) {
+            version = about->findChild<QLabel*>("VersionLabel")->text();
+            const QLabel* icon = about->findChild<QLabel*>("ProgramIcon");
+            hasIcon = icon != nullptr && !icon->pixmap().isNull();
+            for (const QLabel* label : about->findChildren<QLabel*>()) {
+                if (label->width() < label->sizeHint().width()) {
+                    clipped << label->text();
+                }
+            }
+            width = about->width();
+            captionWidth =
+                about->fontMetrics().horizontalAdvance(about->windowTitle() + " — ヴェルノア");
+            QTest::keyClick(about, Qt::Key_Escape);
+        });
+        window_->action("AboutItem")->trigger();
+        QCOMPARE(version, "Version " + ProgramVersion());
+        QVERIFY(hasIcon);
+        QCOMPARE(clipped, QStringList());
+        // Room on the title bar for the caption and the window's buttons.
+        QVERIFY2(width >= captionWidth + 150, qPrintable(QString::number(width)));
+    }
+
+    // Ctrl+P saves a picture of the window; its file dialog is Japanese throughout, as the rest
+    // of the program is, on a machine whose own locale is C.UTF-8.
+    void theHardCopyDialogIsJapanese() {
+        QTemporaryDir files;
+        QFile picture(files.filePath("控え.png"));
+        QVERIFY(picture.open(QIODevice::WriteOnly));
+        picture.write(QByteArray(2048, 'x'));
+        picture.flush();
+        QVERIFY(picture.setFileTime(QDateTime(QDate(2011, 9, 30), QTime(14, 5)),
+                                    QFileDevice::FileModificationTime));
+        picture.close();
+        QVERIFY(QDir(files.path()).mkdir("過去分"));
+        const QString before = QDir::currentPath();
+        QDir::setCurrent(files.path());
+        OpenWindow();
+        QString title;
+        bool listed = false;
+        QMap<QString, QStringList> rows;
+        OnNextModal([&](QWidget* dialog) {
+            title = dialog->windowTitle();
+            const auto* view = dialog->findChild<QTreeView*>("treeView");
+            const QAbstractItemModel* model = view->model();
+            listed = QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; }, 5000);
+            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                QStringList columns;
+                for (int column = 0; column < 4; ++column) {
+                    columns << model->index(row, column, view->rootIndex()).data().toString();
+                }
+                rows[columns.front()] = columns;
+            }
+            QTest::keyClick(dialog, Qt::Key_Escape);
+        });
+        QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
+        QDir::setCurrent(before);
+        QVERIFY(listed);
+        QCOMPARE(rows.size(), 2);
+        QCOMPARE(rows["控え.png"],
+                 (QStringList{"控え.png", "2.00 KiB", "PNG ファイル", "2011/09/30 14:05"}));
+        QCOMPARE(rows["過去分"][2], QString("フォルダ"));
+        QCOMPARE(title, QString("属性入力画面の印刷"));
+    }
+
 private:
     QString Folder() const { return dir_->filePath("kzt/NEN/nenpdox/"); }
     SettingsStore Settings() const {
@@ -459,6 +616,8 @@ private:
         }
         return numbers;
     }
+    // The window's outer top-left corner and its inner size, as the settings keep them.
+    QRect Placed() const { return QRect(window_->pos(), window_->size()); }
 
     std::unique_ptr<QTemporaryDir> dir_;
     QString data_;

@@ -2,14 +2,17 @@
 
 #include <QAction>
 #include <QCloseEvent>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
+#include <QScreen>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Messages.h"
 #include "app/ProgramState.h"
@@ -34,7 +37,28 @@ constexpr PageInfo kPages[] = {
     {"HeikinSheet", "平均標準報酬入力"},
 };
 
+// The window's size and place are kept in the settings under this section.
+constexpr const char* kWindowSection = "TNEN1F";
+constexpr QSize kPreferredSize(1280, 760);
+// Room for the title bar and borders the desktop adds around the window, which is not known
+// before the window is first shown.
+constexpr QSize kFrameAllowance(16, 40);
+
+QScreen* ScreenAt(const QPoint& point) {
+    QScreen* screen = QGuiApplication::screenAt(point);
+    return screen != nullptr ? screen : QGuiApplication::primaryScreen();
+}
+
 }  // namespace
+
+QRect FitWindow(QRect wanted, const QRect& available) {
+    wanted.setSize(wanted.size().boundedTo(available.size()));
+    wanted.moveLeft(
+        std::clamp(wanted.left(), available.left(), available.right() + 1 - wanted.width()));
+    wanted.moveTop(
+        std::clamp(wanted.top(), available.top(), available.bottom() + 1 - wanted.height()));
+    return wanted;
+}
 
 TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget* parent)
     : QMainWindow(parent), data_(std::move(data)), settings_(std::move(settings)) {
@@ -56,7 +80,40 @@ TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget
     LoadListState();
     case_.Clear();
     ShowPage(ZokuPage);
-    resize(1280, 760);
+    RestoreGeometry();
+}
+
+void TNEN1F::RestoreGeometry() {
+    QRect outer(QPoint(), kPreferredSize + kFrameAllowance);
+    const bool kept = settings_.Contains(kWindowSection, "WIDTH");
+    if (kept) {
+        outer = QRect(settings_.ReadInteger(kWindowSection, "LEFT"),
+                      settings_.ReadInteger(kWindowSection, "TOP"),
+                      settings_.ReadInteger(kWindowSection, "WIDTH") + kFrameAllowance.width(),
+                      settings_.ReadInteger(kWindowSection, "HEIGHT") + kFrameAllowance.height());
+    }
+    const QRect available = ScreenAt(outer.center())->availableGeometry();
+    if (!kept) {
+        outer.moveCenter(available.center());
+    }
+    outer = FitWindow(outer, available);
+    move(outer.topLeft());
+    resize(outer.size() - kFrameAllowance);
+    if (settings_.ReadBool(kWindowSection, "MAXIMIZED")) {
+        setWindowState(windowState() | Qt::WindowMaximized);
+    }
+}
+
+void TNEN1F::SaveGeometry() {
+    const bool maximized = isMaximized();
+    // pos() is the outer top-left corner; normalGeometry() is the inner one.
+    const QRect normal = maximized ? normalGeometry().translated(pos() - geometry().topLeft())
+                                   : QRect(pos(), size());
+    settings_.WriteInteger(kWindowSection, "LEFT", normal.left());
+    settings_.WriteInteger(kWindowSection, "TOP", normal.top());
+    settings_.WriteInteger(kWindowSection, "WIDTH", normal.width());
+    settings_.WriteInteger(kWindowSection, "HEIGHT", normal.height());
+    settings_.WriteBool(kWindowSection, "MAXIMIZED", maximized);
 }
 
 void TNEN1F::BuildPages() {
@@ -146,7 +203,8 @@ QPushButton* TNEN1F::button(const QString& objectName) const {
 
 void TNEN1F::ShowPage(int page) {
     pages_->setCurrentIndex(page);
-    setWindowTitle(QString(kProgramTitle) + " - " + kPages[page].title);
+    // The desktop adds the program's name to the caption itself.
+    setWindowTitle(kPages[page].title);
     QWidget* buttons =
         pages_->currentWidget()->findChild<QWidget*>(QString(kPages[page].sheet) + "Buttons");
     keys_->BindFunctionKeys(buttons);
@@ -278,6 +336,7 @@ void TNEN1F::closeEvent(QCloseEvent* event) {
         closingAnswered_ = true;
     }
     SaveListState();
+    SaveGeometry();
     event->accept();
 }
 

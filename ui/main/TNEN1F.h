@@ -22,6 +22,10 @@ class CaseStatusBar;
 class FormKeys;
 class ProcessingList;
 
+// The window's outer rectangle moved, and shrunk where it must, so that it lies wholly inside the
+// available part of a screen.
+QRect FitWindow(QRect wanted, const QRect& available);
+
 // The main window: the open case, five pages walked in order, the processing list and the menus.
 class TNEN1F : public QMainWindow {
     Q_OBJECT
@@ -76,6 +80,9 @@ private:
     void UpdateMenus();
     void RebuildHistoryMenu();
     void ShowAbout();
+    // Size and place: those kept in the settings, else the preferred size centred on the screen.
+    void RestoreGeometry();
+    void SaveGeometry();
     void StartCalculator();
     // Cases.
     CaseStore Store() const;

@@ -3,6 +3,7 @@
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QProcess>
@@ -12,6 +13,7 @@
 
 #include "app/Messages.h"
 #include "app/ProgramState.h"
+#include "app/Splash.h"
 #include "ui/FormKeys.h"
 #include "ui/HelpTopics.h"
 #include "ui/main/ProcessingList.h"
@@ -22,6 +24,12 @@ namespace vernoa {
 namespace {
 
 constexpr const char* kAgencyServiceUrl = "https://www.nenkin.go.jp/n_net/";
+
+// The About box: room around its texts, and wide enough for its caption on the title bar.
+constexpr int kAboutIconSide = 64;
+constexpr int kAboutMargin = 24;
+constexpr int kAboutSpacing = 6;
+constexpr int kAboutMinimumWidth = 400;
 
 // The eligibility questions, in four groups of the menu.
 struct QuestionGroup {
@@ -196,19 +204,37 @@ void TNEN1F::ShowAbout() {
     QDialog about(this);
     about.setObjectName("TNENABF");
     about.setWindowTitle("バージョン情報");
-    auto* layout = new QVBoxLayout(&about);
+    auto* icon = new QLabel(&about);
+    icon->setObjectName("ProgramIcon");
+    icon->setPixmap(ProgramIcon().pixmap(kAboutIconSide));
+    icon->setAlignment(Qt::AlignTop);
     auto* title = new QLabel(kProgramTitle, &about);
+    title->setObjectName("TitleLabel");
     QFont big = title->font();
     big.setPointSize(big.pointSize() + 8);
     big.setBold(true);
     title->setFont(big);
-    layout->addWidget(title);
     auto* version = new QLabel("Version " + ProgramVersion(), &about);
     version->setObjectName("VersionLabel");
-    layout->addWidget(version);
+    auto* texts = new QVBoxLayout;
+    texts->setSpacing(kAboutSpacing);
+    texts->addWidget(title);
+    texts->addWidget(new QLabel(kProgramSubtitle, &about));
+    texts->addWidget(version);
+    texts->addStretch(1);
+    auto* body = new QHBoxLayout;
+    body->setSpacing(kAboutMargin);
+    body->addWidget(icon);
+    body->addLayout(texts, 1);
     auto* ok = new QDialogButtonBox(QDialogButtonBox::Ok, &about);
+    ok->setCenterButtons(true);
     connect(ok, &QDialogButtonBox::accepted, &about, &QDialog::accept);
+    auto* layout = new QVBoxLayout(&about);
+    layout->setContentsMargins(kAboutMargin, kAboutMargin, kAboutMargin, kAboutMargin);
+    layout->setSpacing(kAboutMargin);
+    layout->addLayout(body);
     layout->addWidget(ok);
+    about.setMinimumWidth(kAboutMinimumWidth);
     about.exec();
 }
 
