@@ -198,7 +198,7 @@ std::vector<T_JNJR32_REC> T_CASE_REC::StoredRemunerations() const {
 void T_CASE_REC::ApplyReadBackCorrections() {
     for (T_JNJR03_REC& p : periods_) {
         if (CodeNumber(p.TYPE) == Scheme::Voluntary && p.BIKOU.empty()) {
-            p.BIKOU = "1";
+            p.BIKOU = std::to_string(VoluntaryClass::Paid);
         }
     }
     if (contact.SYOGAI_FLG < 1) {

@@ -118,7 +118,7 @@ ReceiptAvailability AvailabilityOf(const BenefitResults& r, const Date& birth) {
         return a;
     }
     const PensionResult& p = r.pension;
-    const bool special = p.SpecialCase != 0;
+    const bool special = p.SpecialCase != SpecialCaseCode::None;
     const bool tooOld = p.CurrentAge >= kAgeLimit || p.RetirementAge >= kAgeLimit;
     a.early = !tooOld && p.CurrentAge <= 64 && p.RetirementAge <= 64 &&
               !(special && p.KoseiFlatStart == 60) && birth >= kEarlyRateFirstBirth;

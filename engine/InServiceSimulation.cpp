@@ -60,15 +60,15 @@ double GroupMonths(const PeriodTally& t, int group) {
 
 std::string SpecialCaseLabel(int specialCase) {
     switch (specialCase) {
-        case 1:
+        case SpecialCaseCode::Disabled:
             return "障害者の特例";
-        case 2:
+        case SpecialCaseCode::LongTerm:
             return "長期加入者の特例";
-        case 3:
+        case SpecialCaseCode::Miner:
             return "第3種被保険者の特例";
-        case 4:
+        case SpecialCaseCode::DisabledMiner:
             return "障害者及び第3種被保険者の特例";
-        case 5:
+        case SpecialCaseCode::LongTermMiner:
             return "長期加入者及び第3種被保険者の特例";
         default:
             return {};
@@ -359,7 +359,7 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
     const double wage = s.ChinAft60;
     const double Ya = BonusShareBefore60(rec, EnteredWageAt60(rec));
     const double Yb = Truncate(s.Syoyo * wage / 12);
-    const bool special12 = p.SpecialCase == 1 || p.SpecialCase == 2;
+    const bool special12 = p.SpecialCase == SpecialCaseCode::Disabled || p.SpecialCase == SpecialCaseCode::LongTerm;
     const bool benefitScheme =
         s.ZaiSyubetsu == WorkScheme::Kosei || s.ZaiSyubetsu == WorkScheme::KyosaiLocal ||
         s.ZaiSyubetsu == WorkScheme::KyosaiPrivate || s.ZaiSyubetsu == WorkScheme::KyosaiAgri ||
@@ -442,9 +442,9 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
                       FormatAmount(row->KoseiFlat / 12) + "円）が、支給停止されます。";
         }
         const double supplement = row->KoseiKakyu + row->KyosaiKakyu;
-        if (supplement > 0 && (p.SpecialCase != 0 || (P > 0 && a.inServicePension <= 0))) {
+        if (supplement > 0 && (p.SpecialCase != SpecialCaseCode::None || (P > 0 && a.inServicePension <= 0))) {
             others +=
-                std::string(p.SpecialCase != 0 ? "\r\n特例により加給年金額 "
+                std::string(p.SpecialCase != SpecialCaseCode::None ? "\r\n特例により加給年金額 "
                                                : "\r\n在職老齢年金が全額停止なので、加給年金額 ") +
                 FormatAmount(supplement) + "円（月額 " + FormatAmount(supplement / 12) +
                 "円）が、支給停止されます。";

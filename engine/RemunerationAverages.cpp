@@ -184,17 +184,18 @@ PieceList Pieces(const std::vector<T_JNJR32_REC>& entries, int lastAllowed, Remu
 
 bool TakesRemuneration(const T_JNJR03_REC& period) {
     const int scheme = CodeNumber(period.TYPE);
+    const int paymentClass = CodeNumber(period.BIKOU);
     switch (scheme) {
         case Scheme::Kosei:
         case Scheme::KoseiMiner:
-            return period.BIKOU == "1";
+            return paymentClass == KoseiClass::Member;
         case Scheme::KyosaiNational:
         case Scheme::KyosaiLocal:
         case Scheme::KyosaiPrivate:
         case Scheme::KyosaiAgri:
-            return period.BIKOU != "4";
+            return paymentClass != KyosaiClass::WithdrawalLumpSum;
         case Scheme::Mariner:
-            return period.BIKOU != "2";
+            return paymentClass != MarinerClass::WithdrawalAllowance;
         case Scheme::KoseiKind4:
         case Scheme::MarinerVoluntary:
             return true;

@@ -109,10 +109,10 @@ TEST(BenefitEngineTest, TheDisabilityCaseWinsOverTheLongTermCase) {
         disabled.contact.SYOGAI_FLG = 1;
         const BenefitResults r = ComputeBenefits(disabled, WorkingRates{}, kToday);
         ASSERT_TRUE(r.computed);
-        EXPECT_EQ(r.pension.SpecialCase, 1);
+        EXPECT_EQ(r.pension.SpecialCase, SpecialCaseCode::Disabled);
         EXPECT_EQ(r.pension.KoseiFlatStart, c.koseiFlat);
         EXPECT_EQ(r.pension.KyosaiFlatStart, c.kyosaiFlat);
-        EXPECT_EQ(ComputeBenefits(c.rec, WorkingRates{}, kToday).pension.SpecialCase, 2);
+        EXPECT_EQ(ComputeBenefits(c.rec, WorkingRates{}, kToday).pension.SpecialCase, SpecialCaseCode::LongTerm);
     }
 }
 

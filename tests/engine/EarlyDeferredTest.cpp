@@ -154,7 +154,7 @@ TEST(EarlyDeferredTest, AFullSpecialBenefitAbove60UsesThePartialMethod) {
     // together H = 1,187,740. From 60 years 1 month V = 0.2, R = 0.7:
     // 0.8 × 789,195 + 0.8 × H + 0.2 × H × 0.7 = 1,747,831.6.
     const Client c = Make("1953-06-10", true, "1969-06", "2013-05", "2011-10-01");
-    ASSERT_EQ(c.results.pension.SpecialCase, 2);
+    ASSERT_EQ(c.results.pension.SpecialCase, SpecialCaseCode::LongTerm);
     ASSERT_EQ(EarlyArrangement(c.results.pension), 1);
     const ReceiptSimulation sim = SimulateReceipt(c.results, c.rec, Early(60, 1));
     ASSERT_TRUE(sim.simulated);
@@ -302,9 +302,9 @@ TEST(EarlyDeferredTest, StartingAfterTheSpecialBenefitIsRefusedForSomeBirths) {
     ReceiptAvailability a = AvailabilityOf(longTerm.results, longTerm.rec.person.BIRTH);
     EXPECT_EQ(a.earlyLastAge, 61);  // a special case limits early receipt to before its start
     BenefitResults wider = longTerm.results;
-    wider.pension.SpecialCase = 0;  // an ordinary member of the same birth may start at 62 ...
+    wider.pension.SpecialCase = SpecialCaseCode::None;  // an ordinary member of the same birth may start at 62 ...
     EXPECT_TRUE(SimulateReceipt(wider, longTerm.rec, Early(62, 1)).simulated);
-    wider.pension.SpecialCase = 2;  // ... a long-term member may not
+    wider.pension.SpecialCase = SpecialCaseCode::LongTerm;  // ... a long-term member may not
     wider.pension.KoseiFlatStart = 63;
     const ReceiptSimulation refused = SimulateReceipt(wider, longTerm.rec, Early(62, 1));
     EXPECT_FALSE(refused.simulated);
