@@ -1,5 +1,6 @@
 #include "app/DataModule.h"
 
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QFile>
 #include <QFileInfo>
@@ -17,6 +18,20 @@ DataModule* g_current = nullptr;
 
 // A damaged database is kept under its own name with this added.
 constexpr const char* kSetAsideSuffix = ".damaged";
+
+// The postal-code table is built from the list installed beside the program at the first start;
+// without it the program works on, and a look-up finds no code.
+void BuildDeliveredPostalTable(const QString& folder) {
+    const QString list = QCoreApplication::applicationDirPath() + "/postal/" + kPostalDataFile;
+    if (!QFileInfo::exists(list)) {
+        return;
+    }
+    try {
+        BuildPostalTable(folder.toStdString(), list.toStdString());
+    } catch (const std::exception& e) {
+        Messages::Warn(nullptr, QString("郵便番号テーブルを作成できませんでした。\n") + e.what());
+    }
+}
 
 bool AskGoOnLocally(const QString& question) {
     return Messages::Ask(nullptr, question, Messages::Buttons::YesCancel,
@@ -45,6 +60,7 @@ bool DataModule::Open(SettingsStore& settings, SettingsStore& shared) {
         return false;
     }
     WarnWhenReadOnly();
+    BuildDeliveredPostalTable(folders_.postal);
     const QFileInfo postalTable(folders_.postal + kPostalDatabaseFile);
     if (postalTable.exists()) {
         shared.WriteText(setting::kConst, "ZIPModifyDate",

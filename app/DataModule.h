@@ -4,12 +4,10 @@
 
 #include "app/Folders.h"
 #include "case/DatabasePreparation.h"
+#include "case/PostalCodes.h"
 #include "core/WorkingRates.h"
 
 namespace vernoa {
-
-// The postal-code table's database in the postal-code folder.
-inline constexpr const char* kPostalDatabaseFile = "area.db";
 
 // The program's hold on its data: the folders, the prepared database, the working rates and
 // the master lists. Created with the main window.
