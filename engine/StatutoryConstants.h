@@ -36,7 +36,9 @@ inline constexpr int kMonth1991_03 =
     1095;  // last month of the 6/5 third-kind weight; student periods end
 inline constexpr int kMonth1991_04 = 1096;
 inline constexpr int kMonth2001_12 = 1224;  // last month of start class 0
+inline constexpr int kMonth2002_04 = 1228;  // half payments of the national pension begin
 inline constexpr int kMonth2003_04 = 1240;  // bonuses enter the remuneration base
+inline constexpr int kMonth2006_07 = 1279;  // quarter and three-quarter payments begin
 inline constexpr int kMonth2009_04 = 1312;  // the treasury share of exempted months changes
 
 // --- Weights of third-kind (miner and mariner) months ---

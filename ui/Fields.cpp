@@ -76,21 +76,26 @@ QString DateField::Pick() {
     return PickDate(g_pickers.inputMode, at.x(), at.y(), g_pickers.keyPath);
 }
 
-bool DateField::Accept(const QString& picked) {
+Date DateField::CheckedDate(const QString& picked) {
     const Date date = ParseEightDigitsOrEmpty(picked.toStdString());
-    if (date.empty()) {
-        return false;
-    }
-    if (IsOldLawDate(date)) {
+    if (!date.empty() && IsOldLawDate(date)) {
         Messages::Warn(this, kOldLawDateMessage, this);
+        return {};
+    }
+    return date;
+}
+
+bool DateField::Accept(const QString& picked) {
+    const Date date = CheckedDate(picked);
+    if (date.empty()) {
         return false;
     }
     setDate(date);
     return true;
 }
 
-YearMonthField::YearMonthField(QWidget* parent, bool alwaysMonthPicker)
-    : DateField(parent, "ggg ee\"年\"mm\"月\""), alwaysMonthPicker_(alwaysMonthPicker) {}
+YearMonthField::YearMonthField(QWidget* parent, bool alwaysMonthPicker, QString pattern)
+    : DateField(parent, std::move(pattern)), alwaysMonthPicker_(alwaysMonthPicker) {}
 
 int YearMonthField::monthNumber() const {
     return date().empty() ? 0 : MonthNumberOfDate(date());

@@ -37,6 +37,8 @@ protected:
     virtual QString Pick();
     // Takes the picker's result; false when refused.
     virtual bool Accept(const QString& picked);
+    // The picker's result as a date; empty when it is none or falls under the old law (warned).
+    Date CheckedDate(const QString& picked);
 
 private:
     void OpenPicker();
@@ -50,7 +52,8 @@ private:
 class YearMonthField : public DateField {
     Q_OBJECT
 public:
-    explicit YearMonthField(QWidget* parent = nullptr, bool alwaysMonthPicker = false);
+    explicit YearMonthField(QWidget* parent = nullptr, bool alwaysMonthPicker = false,
+                            QString pattern = "ggg ee\"年\"mm\"月\"");
 
     int monthNumber() const;
     void setMonthNumber(int month);
