@@ -8,7 +8,7 @@ namespace vernoa {
 
 namespace {
 
-int LastEnteredMonth(const T_CASE_REC& rec) {
+int LastEnteredMonth(const CaseView& rec) {
     int last = 0;
     for (const T_JNJR03_REC& p : rec.Periods()) {
         if (p.TYPE != kGapType) {
@@ -18,7 +18,7 @@ int LastEnteredMonth(const T_CASE_REC& rec) {
     return last;
 }
 
-SupplementInput FamilyOf(const T_CASE_REC& rec, const WorkingRates& rates,
+SupplementInput FamilyOf(const CaseView& rec, const WorkingRates& rates,
                          const StatutoryAmounts& amounts) {
     SupplementInput family;
     family.ageMonth = rec.Derived().ageMonth;
@@ -40,7 +40,7 @@ bool DrawsSpouseSupplement(const PensionResult& p) {
 
 }  // namespace
 
-int RetirementAge(const T_CASE_REC& rec) {
+int RetirementAge(const CaseView& rec) {
     const int ageMonth = rec.Derived().ageMonth;
     int month = LastEnteredMonth(rec) + 1;
     if (rec.contact.KYOSAI_TEINEN_FlG == KyosaiTeinen::FiscalYearEnd) {
@@ -49,16 +49,15 @@ int RetirementAge(const T_CASE_REC& rec) {
     return AgeAtMonth(month, ageMonth);
 }
 
-int CurrentAge(const T_CASE_REC& rec, const Date& today) {
+int CurrentAge(const CaseView& rec, const Date& today) {
     return AgeOnDate(today, rec.person.BIRTH);
 }
 
-BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
-                               const Date& today) {
+BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates, const Date& today) {
     return ComputeBenefits(rec, rates, DefaultStatutoryAmounts(), today);
 }
 
-BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
+BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates,
                                const StatutoryAmounts& amounts, const Date& today) {
     BenefitResults r;
     r.amounts = &amounts;

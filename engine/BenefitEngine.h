@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CaseRecord.h"
+#include "core/CaseView.h"
 #include "core/WorkingRates.h"
 #include "engine/BasicPension.h"
 #include "engine/EmployeePension.h"
@@ -27,17 +27,17 @@ struct BenefitResults {
 
 // The client's retirement age: the age at the month after the last entered period ends, the
 // months to the end of the fiscal year added for a mutual-aid member retiring then.
-int RetirementAge(const T_CASE_REC& rec);
+int RetirementAge(const CaseView& rec);
 // The client's age today in whole years: it rises on the birthday itself.
-int CurrentAge(const T_CASE_REC& rec, const Date& today);
+int CurrentAge(const CaseView& rec, const Date& today);
 
 // Runs the tally and qualification test, then the basic pension, then the employees' and
 // mutual-aid pensions, then the notes that need both, with the statutory amounts of a fiscal year
 // (AmountsForFiscalYear); the amounts must outlive the results. Pure: no clock, no database, no
 // shared state; safe to run on many cases at once.
-BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
+BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates,
                                const StatutoryAmounts& amounts, const Date& today);
 // The same with the amounts of the default fiscal year, whatever today is.
-BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates, const Date& today);
+BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates, const Date& today);
 
 }  // namespace vernoa

@@ -11,8 +11,8 @@ namespace {
 
 // Averages are shown for a mode when they could be computed or their failure has something to
 // say; a case without remuneration entries shows none.
-void ComputeAverages(const T_CASE_REC& rec, const RevaluationAmounts& revaluation,
-                     const Date& today, CaseResults& c) {
+void ComputeAverages(const CaseView& rec, const RevaluationAmounts& revaluation, const Date& today,
+                     CaseResults& c) {
     if (rec.Remunerations().empty()) {
         return;
     }
@@ -41,11 +41,11 @@ const BenefitSeries& CaseResults::ShownSeries() const {
     return scheduled;
 }
 
-CaseResults ComputeCase(const T_CASE_REC& rec, const WorkingRates& rates, const Date& today) {
+CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates, const Date& today) {
     return ComputeCase(rec, rates, DefaultStatutoryAmounts(), today);
 }
 
-CaseResults ComputeCase(const T_CASE_REC& rec, const WorkingRates& rates,
+CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates,
                         const StatutoryAmounts& amounts, const Date& today) {
     CaseResults c;
     c.benefits = ComputeBenefits(rec, rates, amounts, today);

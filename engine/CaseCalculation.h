@@ -3,7 +3,7 @@
 #include <optional>
 #include <vector>
 
-#include "core/CaseRecord.h"
+#include "core/CaseView.h"
 #include "core/WorkingRates.h"
 #include "engine/BenefitEngine.h"
 #include "engine/EarlyDeferred.h"
@@ -38,10 +38,10 @@ struct CaseResults {
 // early or deferred receipt and the work after 60 its settings ask for, and the remuneration
 // averages, with the statutory amounts of a fiscal year (AmountsForFiscalYear), which must outlive
 // the results. Pure, as ComputeBenefits is.
-CaseResults ComputeCase(const T_CASE_REC& rec, const WorkingRates& rates,
+CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates,
                         const StatutoryAmounts& amounts, const Date& today);
 // The same with the amounts of the default fiscal year, whatever today is.
-CaseResults ComputeCase(const T_CASE_REC& rec, const WorkingRates& rates, const Date& today);
+CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates, const Date& today);
 
 // What a save keeps of a calculation in the case's settings row: the couple link and the per-age
 // income of the series on show. A case that could not be computed keeps its stored figures.

@@ -44,7 +44,7 @@ std::string Detail(std::initializer_list<DetailLine> lines) {
 // loops; its detail text comes from the text function written next to them.
 class SeriesBuilder {
 public:
-    SeriesBuilder(const BenefitResults& r, const T_CASE_REC& rec, const ReceiptRequest& used,
+    SeriesBuilder(const BenefitResults& r, const CaseView& rec, const ReceiptRequest& used,
                   double rate)
         : r_(r),
           p_(r.pension),
@@ -558,7 +558,7 @@ private:
     const BenefitResults& r_;
     const PensionResult& p_;
     const BasicResult& b_;
-    const T_CASE_REC& rec_;
+    const CaseView rec_;
     const int A_;
     const int M_;
     const double R_;
@@ -567,7 +567,7 @@ private:
 
 }  // namespace
 
-ReceiptSimulation SimulateReceipt(const BenefitResults& r, const T_CASE_REC& rec,
+ReceiptSimulation SimulateReceipt(const BenefitResults& r, const CaseView& rec,
                                   const ReceiptRequest& req) {
     ReceiptSimulation sim;
     sim.requested = req;

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "core/CaseView.h"
 #include "engine/EarlyDeferredRules.h"
 #include "engine/Series.h"
 
@@ -20,7 +21,7 @@ struct ReceiptSimulation {
 
 // Builds the early-or-deferred series for a choice. A choice the rules cannot compute is refused
 // with its reason; the caller keeps the previous choice and its figures.
-ReceiptSimulation SimulateReceipt(const BenefitResults& r, const T_CASE_REC& rec,
+ReceiptSimulation SimulateReceipt(const BenefitResults& r, const CaseView& rec,
                                   const ReceiptRequest& req);
 
 }  // namespace vernoa

@@ -18,7 +18,7 @@ bool BornBetween(const Date& birth, const Date& first, const Date& last) {
     return birth >= first && birth <= last;
 }
 
-bool RefusedAfterFullStart(const PensionResult& p, const T_CASE_REC& rec, int age) {
+bool RefusedAfterFullStart(const PensionResult& p, const CaseView& rec, int age) {
     const bool afterFull = (p.KoseiFullStart > 0 && age >= p.KoseiFullStart) ||
                            (p.KyosaiFullStart > 0 && age >= p.KyosaiFullStart);
     if (!afterFull) {
@@ -33,7 +33,7 @@ bool RefusedAfterFullStart(const PensionResult& p, const T_CASE_REC& rec, int ag
            (!male && born1958);
 }
 
-bool InYearEndMonths(const T_CASE_REC& rec, const ReceiptRequest& req) {
+bool InYearEndMonths(const CaseView& rec, const ReceiptRequest& req) {
     return rec.contact.KYOSAI_TEINEN_FlG == KyosaiTeinen::FiscalYearEnd && req.age == 60 &&
            req.month <= KyosaiYearEndMonths(rec.Derived().age60Month);
 }
@@ -68,8 +68,8 @@ bool OutsideDeferredAges(const ReceiptAvailability& a, const ReceiptRequest& req
 }
 
 // Why an early request cannot be computed; empty when it can.
-std::string EarlyRefusal(const BenefitResults& r, const T_CASE_REC& rec,
-                         const ReceiptAvailability& a, const ReceiptRequest& req) {
+std::string EarlyRefusal(const BenefitResults& r, const CaseView& rec, const ReceiptAvailability& a,
+                         const ReceiptRequest& req) {
     if (!a.early) {
         return kNotAvailableEarly;
     }
@@ -155,7 +155,7 @@ Arrangement::Code EarlyArrangement(const PensionResult& p) {
     return arrangementOf(p.KyosaiFullStart, p.KyosaiPartialStart, p.KyosaiFullStart <= 60);
 }
 
-ReceiptPlan PlanReceipt(const BenefitResults& r, const T_CASE_REC& rec, const ReceiptRequest& req) {
+ReceiptPlan PlanReceipt(const BenefitResults& r, const CaseView& rec, const ReceiptRequest& req) {
     ReceiptPlan plan;
     plan.used = req;
     const ReceiptAvailability a = AvailabilityOf(r, rec.person.BIRTH);

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CaseRecord.h"
+#include "core/CaseView.h"
 #include "engine/BenefitEngine.h"
 #include "engine/StatutoryAmounts.h"
 
@@ -71,7 +71,7 @@ struct ReceiptPlan {
     Arrangement::Code arrangement = Arrangement::None;
     double rate = 1;
 };
-ReceiptPlan PlanReceipt(const BenefitResults& r, const T_CASE_REC& rec, const ReceiptRequest& req);
+ReceiptPlan PlanReceipt(const BenefitResults& r, const CaseView& rec, const ReceiptRequest& req);
 
 inline constexpr const char* kNotAvailableEarly = "この方は繰上げ受給を選択できません。";
 inline constexpr const char* kNotAvailableDeferred = "この方は繰下げ受給を選択できません。";

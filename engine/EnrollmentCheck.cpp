@@ -29,7 +29,7 @@ const T_JNJR03_REC* LastEnteredPeriod(const std::vector<T_JNJR03_REC>& periods) 
 
 }  // namespace
 
-EnrollmentCheck RunEnrollmentCheck(const T_CASE_REC& rec, const Date& today) {
+EnrollmentCheck RunEnrollmentCheck(const CaseView& rec, const Date& today) {
     EnrollmentCheck check;
     const std::vector<T_JNJR03_REC>& periods = rec.Periods();
     const int age60Month = rec.Derived().age60Month;

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "core/CaseRecord.h"
+#include "core/CaseView.h"
 #include "engine/PeriodTally.h"
 #include "engine/Qualification.h"
 
@@ -26,6 +26,6 @@ struct EnrollmentCheck {
 
 // Runs the tally cut at the month before the current month, then over the whole career, and
 // the qualification test on each. Today is the program's date, never read here from a clock.
-EnrollmentCheck RunEnrollmentCheck(const T_CASE_REC& rec, const Date& today);
+EnrollmentCheck RunEnrollmentCheck(const CaseView& rec, const Date& today);
 
 }  // namespace vernoa

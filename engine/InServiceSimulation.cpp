@@ -77,7 +77,7 @@ std::string SpecialCaseLabel(int specialCase) {
 
 // Employment-insured months: the run of employees' and mutual-aid periods ending in the month
 // before age 60, counted back at most 60 months.
-int InsuredMonthsBefore60(const T_CASE_REC& rec) {
+int InsuredMonthsBefore60(const CaseView& rec) {
     const int cut = rec.Derived().age60Month - 1;
     static constexpr int kInsured[] = {4, 5, 7, 8, 9, 11, 16, 17};
     int months = 0;
@@ -101,7 +101,7 @@ int InsuredMonthsBefore60(const T_CASE_REC& rec) {
 
 // The bonus share a month before 60: the bonuses of the 12 months before the age-60 month, or the
 // case's bonus setting times the wage at 60.
-double BonusShareBefore60(const T_CASE_REC& rec, double wageAt60) {
+double BonusShareBefore60(const CaseView& rec, double wageAt60) {
     static constexpr double kBonusMonths[] = {0, 1, 1.5, 2, 2.5, 3, 3.5, 4, 5, 6, 7};
     const int age60 = rec.Derived().age60Month;
     double paid = 0;
@@ -121,7 +121,7 @@ double BonusShareBefore60(const T_CASE_REC& rec, double wageAt60) {
 
 // The wage at 60 as entered. A stored 0 or 500,000 is the page's default: the remuneration of the
 // segment covering the month before 60, else 500,000.
-int EnteredWageAt60(const T_CASE_REC& rec) {
+int EnteredWageAt60(const CaseView& rec) {
     const int stored = rec.settings.ChinBef60;
     if (stored != 0 && stored != kDefaultWageAt60) {
         return stored;
@@ -140,7 +140,7 @@ struct WageAt60 {
     std::string hint;
 };
 
-WageAt60 BoundedWageAt60(const T_CASE_REC& rec, const WorkingRates& rates, const Date& sixtieth) {
+WageAt60 BoundedWageAt60(const CaseView& rec, const WorkingRates& rates, const Date& sixtieth) {
     const T_JNJR980_REC& s = rec.settings;
     WageAt60 w{EnteredWageAt60(rec), {}};
     const bool shortTime = s.KoyoKeitai == 1;
@@ -157,7 +157,7 @@ WageAt60 BoundedWageAt60(const T_CASE_REC& rec, const WorkingRates& rates, const
     return w;
 }
 
-bool ExemptFromHeikyu(const T_CASE_REC& rec, const PeriodTally& t) {
+bool ExemptFromHeikyu(const CaseView& rec, const PeriodTally& t) {
     const Date& birth = rec.person.BIRTH;
     const double employeeMonths = t.KoseiMonths() + t.KyosaiMonths();
     return birth < Date{1938, 4, 2} ||
@@ -238,7 +238,7 @@ BenefitResults WithGroupsFrom65(const BenefitResults& r) {
     return w;
 }
 
-BenefitSeries ChosenSeries(const BenefitResults& r, const T_CASE_REC& rec,
+BenefitSeries ChosenSeries(const BenefitResults& r, const CaseView& rec,
                            const std::optional<ReceiptSimulation>& receipt) {
     return receipt && receipt->simulated ? SimulateReceipt(r, rec, receipt->requested).series
                                          : ScheduledSeries(r);
@@ -316,13 +316,13 @@ SalaryPanel SalaryOf(const T_JNJR980_REC& s, int dependants, const WorkingRates&
     return p;
 }
 
-InServiceResult SimulateInService(const BenefitResults& r, const T_CASE_REC& rec,
+InServiceResult SimulateInService(const BenefitResults& r, const CaseView& rec,
                                   const WorkingRates& rates,
                                   const std::optional<ReceiptSimulation>& receipt) {
     return SimulateInService(r, rec, rates, receipt, ChosenSeries(r, rec, receipt));
 }
 
-InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC& rec,
+InServiceResult SimulateInService(const BenefitResults& given, const CaseView& rec,
                                   const WorkingRates& rates,
                                   const std::optional<ReceiptSimulation>& receipt,
                                   BenefitSeries built) {
@@ -359,7 +359,8 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
     const double wage = s.ChinAft60;
     const double Ya = BonusShareBefore60(rec, EnteredWageAt60(rec));
     const double Yb = Truncate(s.Syoyo * wage / 12);
-    const bool special12 = p.SpecialCase == SpecialCaseCode::Disabled || p.SpecialCase == SpecialCaseCode::LongTerm;
+    const bool special12 =
+        p.SpecialCase == SpecialCaseCode::Disabled || p.SpecialCase == SpecialCaseCode::LongTerm;
     const bool benefitScheme =
         s.ZaiSyubetsu == WorkScheme::Kosei || s.ZaiSyubetsu == WorkScheme::KyosaiLocal ||
         s.ZaiSyubetsu == WorkScheme::KyosaiPrivate || s.ZaiSyubetsu == WorkScheme::KyosaiAgri ||
@@ -442,12 +443,13 @@ InServiceResult SimulateInService(const BenefitResults& given, const T_CASE_REC&
                       FormatAmount(row->KoseiFlat / 12) + "円）が、支給停止されます。";
         }
         const double supplement = row->KoseiKakyu + row->KyosaiKakyu;
-        if (supplement > 0 && (p.SpecialCase != SpecialCaseCode::None || (P > 0 && a.inServicePension <= 0))) {
-            others +=
-                std::string(p.SpecialCase != SpecialCaseCode::None ? "\r\n特例により加給年金額 "
-                                               : "\r\n在職老齢年金が全額停止なので、加給年金額 ") +
-                FormatAmount(supplement) + "円（月額 " + FormatAmount(supplement / 12) +
-                "円）が、支給停止されます。";
+        if (supplement > 0 &&
+            (p.SpecialCase != SpecialCaseCode::None || (P > 0 && a.inServicePension <= 0))) {
+            others += std::string(p.SpecialCase != SpecialCaseCode::None
+                                      ? "\r\n特例により加給年金額 "
+                                      : "\r\n在職老齢年金が全額停止なので、加給年金額 ") +
+                      FormatAmount(supplement) + "円（月額 " + FormatAmount(supplement / 12) +
+                      "円）が、支給停止されます。";
         }
         if (!others.empty()) {
             a.stopText += "\r\n----- その他の停止 -----" + others;

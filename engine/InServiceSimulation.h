@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CaseView.h"
 #include "engine/EarlyDeferred.h"
 #include "engine/Series.h"
 
@@ -77,12 +78,12 @@ inline constexpr const char* kLongTermEarlyRefusal =
 // Runs the in-service simulation of the case's settings over the chosen series (the scheduled
 // one, or the early-or-deferred one when given), with the statutory amounts of the results.
 // Works on copies: the case and the results handed in are not changed.
-InServiceResult SimulateInService(const BenefitResults& r, const T_CASE_REC& rec,
+InServiceResult SimulateInService(const BenefitResults& r, const CaseView& rec,
                                   const WorkingRates& rates,
                                   const std::optional<ReceiptSimulation>& receipt);
 // The same over the series already built from these results for that choice (the receipt's own
 // when it was simulated, else the scheduled one), which is then not built again.
-InServiceResult SimulateInService(const BenefitResults& r, const T_CASE_REC& rec,
+InServiceResult SimulateInService(const BenefitResults& r, const CaseView& rec,
                                   const WorkingRates& rates,
                                   const std::optional<ReceiptSimulation>& receipt,
                                   BenefitSeries built);

@@ -454,7 +454,7 @@ std::span<const TallySlot> TallySlots() {
     return kSlots;
 }
 
-TallyInput TallyInput::Of(const T_CASE_REC& rec) {
+TallyInput TallyInput::Of(const CaseView& rec) {
     const CaseDerived& d = rec.Derived();
     TallyInput in;
     in.periods = &rec.Periods();

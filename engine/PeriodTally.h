@@ -2,7 +2,7 @@
 
 #include <span>
 
-#include "core/CaseRecord.h"
+#include "core/CaseView.h"
 
 namespace vernoa {
 
@@ -87,7 +87,7 @@ struct TallyInput {
     int okinawaStartMonth = 0;
     int okinawaEndMonth = 0;
 
-    static TallyInput Of(const T_CASE_REC& rec);
+    static TallyInput Of(const CaseView& rec);
 };
 
 // Walks the periods and counts their months. With a non-zero limit (a month number) the walk

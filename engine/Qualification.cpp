@@ -202,7 +202,7 @@ private:
 
 }  // namespace
 
-QualificationInput QualificationInput::Of(const T_CASE_REC& rec, const Date& today) {
+QualificationInput QualificationInput::Of(const CaseView& rec, const Date& today) {
     const CaseDerived& d = rec.Derived();
     QualificationInput in;
     in.ageMonth = d.ageMonth;

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "core/CaseView.h"
 #include "engine/PeriodTally.h"
 
 namespace vernoa {
@@ -17,7 +18,7 @@ struct QualificationInput {
     int okinawaStartMonth = 0;
     int okinawaEndMonth = 0;
 
-    static QualificationInput Of(const T_CASE_REC& rec, const Date& today);
+    static QualificationInput Of(const CaseView& rec, const Date& today);
 };
 
 struct Qualification {

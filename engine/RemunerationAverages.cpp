@@ -212,7 +212,7 @@ bool InMode(int scheme, RemunerationMode mode) {
            scheme == Scheme::KoseiKind4 || scheme == Scheme::MarinerVoluntary;
 }
 
-std::vector<T_JNJR32_REC> WithWholePeriodEntries(const T_CASE_REC& rec) {
+std::vector<T_JNJR32_REC> WithWholePeriodEntries(const CaseView& rec) {
     std::vector<T_JNJR32_REC> entries = rec.Remunerations();
     for (const T_JNJR03_REC& p : rec.Periods()) {
         const bool keyed = std::any_of(entries.begin(), entries.end(), [&p](const T_JNJR32_REC& e) {
@@ -227,7 +227,7 @@ std::vector<T_JNJR32_REC> WithWholePeriodEntries(const T_CASE_REC& rec) {
     return entries;
 }
 
-RemunerationAverages ComputeRemunerationAverages(const T_CASE_REC& rec, RemunerationMode mode,
+RemunerationAverages ComputeRemunerationAverages(const CaseView& rec, RemunerationMode mode,
                                                  int todayMonth, const RevaluationAmounts& a) {
     RemunerationAverages r;
     std::vector<T_JNJR32_REC> entries;

@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "core/CaseRecord.h"
+#include "core/CaseView.h"
 #include "engine/StatutoryAmounts.h"
 
 namespace vernoa {
@@ -52,12 +52,12 @@ struct RemunerationAverages {
 
 // The whole-period entries a case's remuneration list lacks: one for every period that takes
 // remunerations and has no entry with its key.
-std::vector<T_JNJR32_REC> WithWholePeriodEntries(const T_CASE_REC& rec);
+std::vector<T_JNJR32_REC> WithWholePeriodEntries(const CaseView& rec);
 
 // Computes the averages of a mode from the case's remuneration list with the revaluation of a
 // fiscal year; today's month limits the up-to-today averages.
 RemunerationAverages ComputeRemunerationAverages(
-    const T_CASE_REC& rec, RemunerationMode mode, int todayMonth,
+    const CaseView& rec, RemunerationMode mode, int todayMonth,
     const RevaluationAmounts& a = DefaultStatutoryAmounts().revaluation);
 
 }  // namespace vernoa
