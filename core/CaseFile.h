@@ -3,6 +3,7 @@
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <string_view>
 
 #include "core/CaseRecord.h"
 
@@ -24,7 +25,9 @@ public:
     explicit CaseFileError(const std::string& message);
 };
 
-CaseFile ParseCaseFile(const std::string& jsonText);
+// Reads a case from text in memory, such as one line of a batch; the text need not end in a NUL.
+// Safe to call from several threads at once.
+CaseFile ParseCaseFile(std::string_view jsonText);
 CaseFile ReadCaseFile(const std::string& path);
 // Refuses a stored text that is not valid UTF-8 (a database edited by another tool), naming it.
 std::string WriteCaseFile(const T_CASE_REC& record,

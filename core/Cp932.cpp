@@ -2,6 +2,7 @@
 
 #include <iconv.h>
 
+#include <algorithm>
 #include <array>
 #include <cerrno>
 #include <stdexcept>
@@ -48,10 +49,10 @@ public:
     // Converts the whole input; false when any of it cannot be converted.
     bool Convert(std::string_view in, std::string& out) {
         iconv(cd_, nullptr, nullptr, nullptr, nullptr);
-        std::string input(in);
-        char* src = input.data();
-        size_t srcLeft = input.size();
-        out.assign(input.size() * 2 + 8, '\0');
+        // iconv only reads the input; its parameter is not const for historical reasons.
+        char* src = const_cast<char*>(in.data());
+        size_t srcLeft = in.size();
+        out.assign(in.size() * 2 + 8, '\0');
         char* dst = out.data();
         size_t dstLeft = out.size();
         if (iconv(cd_, &src, &srcLeft, &dst, &dstLeft) == static_cast<size_t>(-1) ||
@@ -66,27 +67,49 @@ private:
     iconv_t cd_;
 };
 
-}  // namespace
+bool IsAscii(std::string_view text) {
+    return std::all_of(text.begin(), text.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
 
-Cp932Encoding EncodeCp932(std::string_view utf8) {
-    Cp932Encoding result;
-    if (!IsValidUtf8(utf8)) {
-        result.ok = false;
-        result.unencodable = "(不正な文字コード)";
-        return result;
+// The text with the JIS-style code points in their CP932 forms.
+std::string InCp932Forms(std::string_view utf8) {
+    const bool hasJisForms = std::any_of(
+        kJisToCp932.begin(), kJisToCp932.end(),
+        [&](const auto& p) { return utf8.find(EncodeUtf8(p.first)) != std::string_view::npos; });
+    if (!hasJisForms) {
+        return std::string(utf8);
     }
     std::u32string chars = DecodeUtf8(utf8);
     for (char32_t& c : chars) {
         c = ToCp932Form(c);
     }
+    return EncodeUtf8(chars);
+}
+
+}  // namespace
+
+Cp932Encoding EncodeCp932(std::string_view utf8) {
+    Cp932Encoding result;
+    // CP932 keeps every ASCII byte as it is; most stored texts are codes and numbers.
+    if (IsAscii(utf8)) {
+        result.bytes = utf8;
+        return result;
+    }
+    if (!IsValidUtf8(utf8)) {
+        result.ok = false;
+        result.unencodable = "(不正な文字コード)";
+        return result;
+    }
+    const std::string text = InCp932Forms(utf8);
     thread_local Iconv toCp932("CP932", "UTF-8");
-    if (toCp932.Convert(EncodeUtf8(chars), result.bytes)) {
+    if (toCp932.Convert(text, result.bytes)) {
         return result;
     }
     result.ok = false;
     result.bytes.clear();
     std::string piece;
-    for (char32_t c : chars) {
+    for (char32_t c : DecodeUtf8(text)) {
         if (!toCp932.Convert(EncodeUtf8(c), piece)) {
             result.unencodable = EncodeUtf8(c);
             break;

@@ -25,8 +25,13 @@ bool AllDigits(const std::string& text, size_t from, size_t count) {
     return true;
 }
 
+// The digits have been checked by AllDigits.
 int DigitsAt(const std::string& text, size_t from, size_t count) {
-    return std::stoi(text.substr(from, count));
+    int value = 0;
+    for (size_t i = from; i < from + count; ++i) {
+        value = value * 10 + (text[i] - '0');
+    }
+    return value;
 }
 
 }  // namespace

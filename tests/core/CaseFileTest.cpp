@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <string_view>
+#include <thread>
+
 #include "core/Utf8.h"
 #include "tests/support/CaseBuilder.h"
 #include "tests/support/TempFolder.h"
@@ -170,7 +173,26 @@ TEST(CaseFileTest, BadInputIsRefusedWholeWithTheKeyPath) {
         {"{" + person + R"(, "spouse": {"SyurouKbn": 0}})", "spouse.SyurouKbn: unknown key"},
         {"{" + person + R"(, "dependants": [{}, {}, {}, {}, {}, {}, {}, {}, {}, {}]})",
          "dependants: at most 9 dependants are held"},
+        {"{" + person + R"(, "dependants": [{"BIRTH": "1995-03-10"}, {"SYOGAI": 2}]})",
+         "dependants[1].SYOGAI: must be true or false"},
         {"{" + person + R"(, "today": "2011-13-01"})", "today: must be a real date"},
+        // Which of two values was meant cannot be told.
+        {R"({"person": {"BIRTH": "1952-04-02"}, "person": {"BIRTH": "1960-01-15"}})",
+         "person: is given twice"},
+        {R"({"person": {"BIRTH": "1952-04-02", "BIRTH": "1960-01-15"}})",
+         "person.BIRTH: is given twice"},
+        {"{" + person +
+             R"(, "periods": [{"sYMD": "1980-04", "eYMD": "1981-03", "TYPE": "1", "TYPE": "4"}]})",
+         "periods[0].TYPE: is given twice"},
+        // A number out of range is quoted as written.
+        {"{" + person + R"(, "averages": {"KO_HYO": 2000000000000}})",
+         "averages.KO_HYO: 2000000000000 is outside 0 to 9999999"},
+        {"{" + person + R"(, "averages": {"KO_HYO": 18446744073709551615}})",
+         "averages.KO_HYO: 18446744073709551615 is outside 0 to 9999999"},
+        {"{" + person + R"(, "averages": {"KO_HYO": -5000000000}})",
+         "averages.KO_HYO: -5000000000 is outside 0 to 9999999"},
+        {"{" + person + R"(, "spouse": {"N60": 1e400}})", "not a JSON document"},
+        {"{" + person + R"(} trailing)", "not a JSON document"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.json);
@@ -181,6 +203,57 @@ TEST(CaseFileTest, BadInputIsRefusedWholeWithTheKeyPath) {
             EXPECT_NE(std::string(e.what()).find(c.message), std::string::npos) << e.what();
         }
     }
+}
+
+TEST(CaseFileTest, CasesAreReadFromLinesOfOneBuffer) {
+    const std::string lines =
+        R"({"person": {"BIRTH": "1952-04-02"}})"
+        "\n"
+        R"({"person": {"BIRTH": "1960-01-15"}, "periods": [{"sYMD": "1980-04", "eYMD": "2010-03", "TYPE": "4"}]})";
+    const size_t end = lines.find('\n');
+    const std::string_view first(lines.data(), end);
+    const std::string_view second = std::string_view(lines).substr(end + 1);
+    EXPECT_EQ(ParseCaseFile(first).record.person.BIRTH, D("1952-04-02"));
+    EXPECT_EQ(ParseCaseFile(second).record.person.BIRTH, D("1960-01-15"));
+    // A view that stops inside a case is not a whole document.
+    EXPECT_THROW(ParseCaseFile(first.substr(0, first.size() - 1)), CaseFileError);
+}
+
+TEST(CaseFileTest, ThreadsReadCasesAtTheSameTime) {
+    const std::vector<std::string> births{"1952-04-02", "1960-01-15", "1948-11-30", "1975-07-07"};
+    std::vector<int> wrong(births.size(), 0);
+    std::vector<std::thread> threads;
+    for (size_t t = 0; t < births.size(); ++t) {
+        threads.emplace_back([&, t] {
+            const std::string text =
+                R"({"person": {"BIRTH": ")" + births[t] +
+                R"("}, "periods": [{"sYMD": "1990-04", "eYMD": "2000-03", "TYPE": "4"}]})";
+            for (int i = 0; i < 300; ++i) {
+                const T_CASE_REC rec = ParseCaseFile(text).record;
+                wrong[t] += rec.person.BIRTH != D(births[t]) || rec.StoredPeriods().size() != 1;
+            }
+        });
+    }
+    for (std::thread& thread : threads) {
+        thread.join();
+    }
+    EXPECT_EQ(wrong, std::vector<int>(births.size(), 0));
+}
+
+TEST(CaseFileTest, AHugeTextIsRefusedByItsFieldAndTheNextCaseReads) {
+    const std::string huge =
+        R"({"person": {"BIRTH": "1952-04-02", "NAME": ")" + std::string(10'000'000, 'A') + R"("}})";
+    try {
+        ParseCaseFile(huge);
+        ADD_FAILURE() << "accepted";
+    } catch (const CaseFileError& e) {
+        EXPECT_NE(std::string(e.what()).find(
+                      "person.NAME: takes 10000000 bytes in Shift_JIS, at most 20 are stored"),
+                  std::string::npos)
+            << std::string(e.what()).substr(0, 200);
+    }
+    EXPECT_EQ(ParseCaseFile(R"({"person": {"BIRTH": "1952-04-02"}})").record.person.BIRTH,
+              D("1952-04-02"));
 }
 
 TEST(CaseFileTest, AmountsAtTheScreensLimitsAreTaken) {
