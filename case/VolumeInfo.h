@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 
 namespace vernoa {
 
@@ -16,5 +17,10 @@ public:
 
 // The volumes of this machine.
 const VolumeInfo& SystemVolumes();
+
+// The file system type ("ext4", "nfs4", "fuse.sshfs") of the mount that holds an absolute path
+// without symbolic links, read from a mount table in the form of /proc/self/mountinfo; empty when
+// no mount holds it.
+std::string FileSystemTypeOf(const std::string& path, std::string_view mountInfo);
 
 }  // namespace vernoa
