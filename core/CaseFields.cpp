@@ -8,8 +8,6 @@ namespace {
 
 constexpr int kSmallIntMax = 32767;
 constexpr int kSmallIntMin = -32768;
-// The amount fields of the screens take 7 digits.
-constexpr int kLargestAmount = 9999999;
 // The wage fields of the in-service page refuse less than 20,000 yen and 9,999,000 yen or more.
 constexpr int kLowestWage = 20000;
 constexpr int kHighestWage = 9998999;

@@ -215,6 +215,8 @@ struct LoadedChoices {
 };
 
 inline constexpr int kMaxDependants = 9;
+// The amount fields of the screens take 7 digits: 0 to 9,999,999 yen.
+inline constexpr int kLargestAmount = 9999999;
 // The last month a case holds: 2733-03, where the open last rows of the revaluation tables are
 // written to end. Later months have no rate to be revalued with.
 inline constexpr int kLatestCaseMonth = 9999;

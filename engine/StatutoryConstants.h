@@ -265,6 +265,7 @@ inline constexpr std::array<int, 3> kKoseiEraEnds{693, 919, 1239};
 inline constexpr std::array<int, 3> kKyosaiEraEnds{975, 1036, 1239};
 inline constexpr int kKoseiMinimumAmount =
     10000;  // the lowest amount an entered remuneration counts as
-inline constexpr int kEraOneMonthsCounted = 36;  // era-1 months are averaged over 36 months
+inline constexpr int kEraOneMonthsCounted = 36;        // era-1 months are averaged over 36 months
+inline constexpr int kHighestStandardBonus = 1500000;  // a standard bonus amount, per payment
 
 }  // namespace vernoa::statutory

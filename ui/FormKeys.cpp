@@ -213,9 +213,18 @@ private:
     }
 };
 
-constexpr QSize kHardCopyDialogSize(760, 480);
+constexpr QSize kFileDialogSize(760, 480);
 
 }  // namespace
+
+void UseJapaneseFileDetails(QFileDialog& dialog) {
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    dialog.setProxyModel(new JapaneseFileDetails(&dialog));
+    dialog.resize(kFileDialogSize);
+    if (auto* details = dialog.findChild<QTreeView*>()) {
+        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+    }
+}
 
 void SaveWindowPicture(QWidget* window) {
     const QString caption = window->windowTitle();
@@ -223,12 +232,7 @@ void SaveWindowPicture(QWidget* window) {
     dialog.setObjectName("HardCopyDialog");
     dialog.setAcceptMode(QFileDialog::AcceptSave);
     dialog.setDefaultSuffix("png");
-    dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setProxyModel(new JapaneseFileDetails(&dialog));
-    dialog.resize(kHardCopyDialogSize);
-    if (auto* details = dialog.findChild<QTreeView*>()) {
-        details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
-    }
+    UseJapaneseFileDetails(dialog);
     if (dialog.exec() == QDialog::Accepted && !dialog.selectedFiles().isEmpty()) {
         window->grab().save(dialog.selectedFiles().front(), "PNG");
     }

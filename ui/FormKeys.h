@@ -6,6 +6,7 @@
 #include <QSet>
 
 class QAbstractButton;
+class QFileDialog;
 class QKeyEvent;
 class QWidget;
 
@@ -55,6 +56,9 @@ private:
     QPointer<QAbstractButton> helpButton_;
     bool helpMode_ = false;
 };
+
+// Makes the dialog Qt's own file dialog, with the sizes, types and dates of its files in Japanese.
+void UseJapaneseFileDetails(QFileDialog& dialog);
 
 // Saves a picture of a window as a PNG file the user picks (the hard copy until printing exists).
 void SaveWindowPicture(QWidget* window);

@@ -20,6 +20,7 @@
 #include "case/CaseStore.h"
 #include "tests/support/CaseBuilder.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/ScriptedAnswers.h"
 #include "ui/main/ProcessingList.h"
 
 namespace vernoa {
@@ -39,20 +40,7 @@ private slots:
         dir_ = std::make_unique<QTemporaryDir>();
         qputenv("VERNOA_ROOT", dir_->filePath("kzt").toUtf8());
         qputenv("XDG_CONFIG_HOME", dir_->filePath("config").toUtf8());
-        answers_.clear();
-        Messages::SetScript([this](const Messages::Record& r) {
-            asked_ << r.text;
-            if (answers_.empty()) {
-                return r.buttons == Messages::Buttons::Ok ||
-                               r.buttons == Messages::Buttons::OkCancel
-                           ? Messages::Answer::Ok
-                           : Messages::Answer::Yes;
-            }
-            const Messages::Answer a = answers_.front();
-            answers_.pop_front();
-            return a;
-        });
-        asked_.clear();
+        messages_.Install();
         data_ = Folder();
     }
 
@@ -72,9 +60,7 @@ private slots:
         QVERIFY(window_->RestoreCase(recNo));
         Key(Qt::Key_F6);
         QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
-        QVERIFY(!window_->button("AddPeriod1")->isEnabled());
-        Key(Qt::Key_F7);  // a disabled button: nothing happens
-        QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
+        QVERIFY(window_->button("AddPeriod1")->isEnabled());
         Key(Qt::Key_F6);  // the tally runs; the client is qualified
         QCOMPARE(window_->page(), int(TNEN1F::KikanPage));
         QVERIFY(window_->windowTitle().endsWith("期間確認"));
@@ -91,14 +77,16 @@ private slots:
         QCOMPARE(window_->page(), int(TNEN1F::KikanPage));
     }
 
-    void theTallyFailuresStopOnTheEnrollmentPage() {
+    // Without periods the enrollment page offers no next page.
+    void anEmptyEnrollmentHistoryStaysOnItsPage() {
         const int recNo = StoreCase("ｲ", "伊藤", "1955-04-02", false);
         OpenWindow();
         window_->RestoreCase(recNo);
         window_->ShowPage(TNEN1F::KanyuPage);
+        QVERIFY(!window_->button("Next1")->isEnabled());
         Key(Qt::Key_F6);
         QCOMPARE(window_->page(), int(TNEN1F::KanyuPage));
-        QCOMPARE(asked_.back(), QString("加入履歴が未入力です。"));
+        QVERIFY(asked_.isEmpty());
     }
 
     void menusFollowThePageAndTheList() {
@@ -622,8 +610,9 @@ private:
     std::unique_ptr<QTemporaryDir> dir_;
     QString data_;
     std::unique_ptr<TNEN1F> window_;
-    std::deque<Messages::Answer> answers_;
-    QStringList asked_;
+    test::ScriptedAnswers messages_;
+    std::deque<Messages::Answer>& answers_ = messages_.queued;
+    QStringList& asked_ = messages_.asked;
 };
 
 }  // namespace vernoa

@@ -19,7 +19,9 @@
 #include "engine/EnrollmentCheck.h"
 #include "engine/TallyTexts.h"
 #include "ui/FormKeys.h"
+#include "ui/entry/TNEN1DF.h"
 #include "ui/main/CaseStatusBar.h"
+#include "ui/main/EnrollmentHistoryPage.h"
 #include "ui/main/ProcessingList.h"
 
 namespace vernoa {
@@ -36,6 +38,21 @@ constexpr PageInfo kPages[] = {
     {"KikanSheet", "期間確認"},          {"FusokuSheet", "不足期間充足シミュレーション"},
     {"HeikinSheet", "平均標準報酬入力"},
 };
+
+// Page 1's add and modify open the enrollment dialog on a copy of the case; what it registers
+// comes back to the page, which takes it into the open case.
+std::optional<PeriodEdit> EditPeriodInDialog(QWidget* parent, T_CASE_REC copy, int periodIndex) {
+    std::optional<int> modifyKey;
+    if (periodIndex >= 0) {
+        modifyKey = copy.Periods()[static_cast<size_t>(periodIndex)].YMD;
+    }
+    std::optional<TNEN1DF::Result> result = TNEN1DF::Enter(parent, copy, modifyKey);
+    if (!result) {
+        return std::nullopt;
+    }
+    return PeriodEdit{result->edited.Periods(), result->edited.Remunerations(),
+                      result->edited.contact.KYOSAI_TEINEN_FlG, result->period};
+}
 
 // The window's size and place are kept in the settings under this section.
 constexpr const char* kWindowSection = "TNEN1F";
@@ -144,6 +161,12 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
         layout->addWidget(list_, 1);
         connect(list_, &ProcessingList::selectionChanged, this, &TNEN1F::UpdateMenus);
         connect(list_, &ProcessingList::activated, this, [this](int recNo) { RestoreCase(recNo); });
+    } else if (page == KanyuPage) {
+        enrollment_ = new EnrollmentHistoryPage(case_, sheet);
+        enrollment_->SetDataFolder(data_->folders().data);
+        enrollment_->SetPeriodEditor(EditPeriodInDialog);
+        layout->addWidget(enrollment_, 1);
+        connect(enrollment_, &EnrollmentHistoryPage::caseChanged, this, &TNEN1F::UpdateMenus);
     } else {
         layout->addStretch(1);
     }
@@ -166,13 +189,13 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
     if (page >= KikanPage) {
         connect(add("Prev", "前画面(F5)", true), &QPushButton::clicked, this, &TNEN1F::Previous);
     }
-    connect(add("Next", "次画面(F6)", page != HeikinPage), &QPushButton::clicked, this,
-            &TNEN1F::Next);
+    QPushButton* next = add("Next", "次画面(F6)", page != HeikinPage);
+    connect(next, &QPushButton::clicked, this, &TNEN1F::Next);
     if (page == KanyuPage) {
-        add("AddPeriod", "新規加入歴(F7)", false);
-        add("ModifyPeriod", "修正(F8)", false);
-        add("DeletePeriod", "削除(F9)", false);
-        add("DeleteAllPeriods", "全件削除(F10)", false);
+        enrollment_->UseButtons({add("AddPeriod", "新規加入歴(F7)", false),
+                                 add("ModifyPeriod", "修正(F8)", false),
+                                 add("DeletePeriod", "削除(F9)", true),
+                                 add("DeleteAllPeriods", "全件削除(F10)", true), next});
     } else if (page == KikanPage) {
         add("Disability", "障害遺族(F9)", false);
     } else if (page == HeikinPage) {
@@ -211,6 +234,9 @@ void TNEN1F::ShowPage(int page) {
     if (page == FusokuPage) {
         keys_->BindKey(Qt::Key_F1, nullptr);  // the shortage page's quit button carries no key
     }
+    if (page == KanyuPage) {
+        enrollment_->Enter(ProgramToday());
+    }
     UpdateButtons();
     UpdateStatus();
     UpdateMenus();
@@ -244,6 +270,7 @@ void TNEN1F::Next() {
             const EnrollmentCheck check = RunEnrollmentCheck(case_, ProgramToday());
             if (check.failure != TallyFailure::None) {
                 Messages::Warn(this, QString::fromStdString(check.failureText));
+                enrollment_->SelectPeriod(check.failedRow);
                 return;
             }
             page2NextBlocked_ = false;

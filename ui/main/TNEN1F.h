@@ -19,6 +19,7 @@ class QToolButton;
 namespace vernoa {
 
 class CaseStatusBar;
+class EnrollmentHistoryPage;
 class FormKeys;
 class ProcessingList;
 
@@ -39,6 +40,7 @@ public:
     DataModule& data() { return *data_; }
     T_CASE_REC& currentCase() { return case_; }
     ProcessingList& list() { return *list_; }
+    EnrollmentHistoryPage& enrollmentPage() { return *enrollment_; }
     int page() const;
     QAction* action(const QString& objectName) const;
     QPushButton* button(const QString& objectName) const;
@@ -104,6 +106,7 @@ private:
     FormKeys* keys_;
     QStackedWidget* pages_;
     ProcessingList* list_;
+    EnrollmentHistoryPage* enrollment_;
     CaseStatusBar* status_;
     QToolButton* helpButton_;
     QMenu* historyMenu_;
