@@ -59,7 +59,8 @@ BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
 }
 
 BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
-                               const StatutoryAmounts& amounts, const Date& today) {
+                               const StatutoryAmounts& amounts, const Date& today,
+                               FormulaTexts texts) {
     BenefitResults r;
     r.amounts = &amounts;
     r.check = RunEnrollmentCheck(rec, today);
@@ -79,6 +80,7 @@ BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
     basic.spouseFurikaeStart = rec.partner.present ? rec.partner.FURIAGE : 0;
     basic.kakyuA = rates.KakyuA;
     basic.amounts = &amounts;
+    basic.texts = texts;
     r.basic = ComputeBasicPension(tally, basic);
 
     PensionInput in;
@@ -95,7 +97,9 @@ BenefitResults ComputeBenefits(const T_CASE_REC& rec, const WorkingRates& rates,
     in.before65 = PensionAverages::Of(rec.averages);
     in.from65 = in.before65;
     in.family = FamilyOf(rec, rates, amounts);
+    in.family.texts = texts;
     in.amounts = &amounts;
+    in.texts = texts;
     r.pension = ComputePensions(tally, q, in);
     r.pensionInput = in;
 
