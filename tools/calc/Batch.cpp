@@ -142,27 +142,36 @@ std::string TooLongMessage() {
            " bytes; a case file is far shorter";
 }
 
+// {"line": N, "error": "..."} in the place of a bad line's results.
+void WriteError(Block& b, size_t number, const std::string& message) {
+    JsonWriter w(b.output);
+    w.BeginObject();
+    w.Key("line");
+    w.Int(static_cast<long long>(number));
+    w.Key("error");
+    w.String(message);
+    w.EndObject();
+    ++b.bad;
+}
+
 // The worker threads and the blocks handed to them.
 class Pipeline {
 public:
     Pipeline(unsigned workers, const WorkingRates& rates, const Date& today,
              const ReportSections& sections)
         : rates_(rates), today_(today), sections_(sections), parts_(sections.Parts()) {
-        for (unsigned i = 0; i < workers; ++i) {
-            threads_.emplace_back([this] { Work(); });
+        try {
+            for (unsigned i = 0; i < workers; ++i) {
+                threads_.emplace_back([this] { Work(); });
+            }
+        } catch (...) {
+            // A thread the system would not start: the ones started end before the refusal.
+            Close();
+            throw;
         }
     }
 
-    ~Pipeline() {
-        {
-            const std::lock_guard lock(mutex_);
-            closing_ = true;
-        }
-        waiting_.notify_all();
-        for (std::thread& t : threads_) {
-            t.join();
-        }
-    }
+    ~Pipeline() { Close(); }
 
     void Hand(Block* b) {
         {
@@ -178,6 +187,17 @@ public:
     }
 
 private:
+    void Close() {
+        {
+            const std::lock_guard lock(mutex_);
+            closing_ = true;
+        }
+        waiting_.notify_all();
+        for (std::thread& t : threads_) {
+            t.join();
+        }
+    }
+
     void Work() {
         for (;;) {
             Block* b = nullptr;
@@ -213,11 +233,12 @@ private:
     }
 
     void ComputeLine(std::string_view text, bool tooLong, size_t number, Block& b) const {
+        if (tooLong) {
+            WriteError(b, number, TooLongMessage());
+            return;
+        }
         const size_t start = b.output.size();
         try {
-            if (tooLong) {
-                throw std::length_error(TooLongMessage());
-            }
             CaseFile file = ParseCaseFile(std::string(text));
             const Date day = file.today.value_or(today_);
             RefuseDatesFromToday(file.record, day);
@@ -227,14 +248,7 @@ private:
         } catch (const std::exception& e) {
             // Whatever goes wrong with one line, the batch goes on and the line keeps its place.
             b.output.resize(start);
-            JsonWriter w(b.output);
-            w.BeginObject();
-            w.Key("line");
-            w.Int(static_cast<long long>(number));
-            w.Key("error");
-            w.String(Utf8Printable(e.what()));
-            w.EndObject();
-            ++b.bad;
+            WriteError(b, number, Utf8Printable(e.what()));
         }
     }
 
