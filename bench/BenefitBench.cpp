@@ -1,9 +1,6 @@
-// The whole old-age benefit engine on the example cases, and the batch mode on 10,000 cases.
+// The whole old-age benefit engine on the example cases.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <string>
 #include <vector>
 
@@ -11,7 +8,6 @@
 #include "engine/BenefitEngine.h"
 #include "engine/CaseCalculation.h"
 #include "engine/InServiceSimulation.h"
-#include "tools/calc/Batch.h"
 
 namespace {
 
@@ -69,25 +65,5 @@ void BM_InServiceSimulation(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations());
 }
 BENCHMARK(BM_InServiceSimulation);
-
-void BM_Batch10000Cases(benchmark::State& state) {
-    std::ostringstream lines;
-    for (int i = 0; i < 10000; ++i) {
-        std::ostringstream one;
-        one << std::ifstream(ExamplePath(ExampleNames()[static_cast<size_t>(i) % 3])).rdbuf();
-        std::string text = one.str();
-        std::replace(text.begin(), text.end(), '\n', ' ');
-        lines << text << "\n";
-    }
-    const std::string input = lines.str();
-    for (auto _ : state) {
-        std::istringstream in(input);
-        std::ostringstream out;
-        RunBatch(in, out, WorkingRates{}, {2011, 10, 1});
-        benchmark::DoNotOptimize(out.str());
-    }
-    state.SetItemsProcessed(state.iterations() * 10000);
-}
-BENCHMARK(BM_Batch10000Cases)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace

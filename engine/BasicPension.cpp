@@ -28,6 +28,26 @@ double KisoMonthsOf(const PeriodTally& t, int enrollableMonths) {
     return std::min(HoldToFourDecimals(months), static_cast<double>(enrollableMonths));
 }
 
+namespace {
+
+std::string KisoTextOf(const BasicResult& r, int fukaMonths, const PensionAmounts& amounts) {
+    std::string text = FormatAmount(r.FullAmount) + "円×" + UpToTwoDecimals(r.KisoMonths) + "月÷" +
+                       std::to_string(r.EnrollableMonths) + "月";
+    if (fukaMonths > 0) {
+        text += "\r\n＋" + FormatAmount(amounts.fukaPerMonth) + "円×" + std::to_string(fukaMonths) +
+                "月(付加年金 " + FormatAmount(r.FukaAmount) + "円含)";
+    }
+    if (r.FurikaeAmount > 0) {
+        text +=
+            "\r\n（振替加算 " + FormatAmount(r.FurikaeAmount) + "円含" +
+            (r.FurikaeStartAge >= 66 ? "〔" + std::to_string(r.FurikaeStartAge) + "歳より〕" : "") +
+            "）";
+    }
+    return text;
+}
+
+}  // namespace
+
 BasicResult ComputeBasicPension(const PeriodTally& t, const BasicInput& in) {
     BasicResult r;
     r.Cohort = in.cohort;
@@ -37,35 +57,29 @@ BasicResult ComputeBasicPension(const PeriodTally& t, const BasicInput& in) {
     r.KisoMonths = KisoMonthsOf(t, r.EnrollableMonths);
     r.BasicPension = RoundTo100Yen(r.FullAmount * r.KisoMonths / r.EnrollableMonths);
     r.ShortMonths = r.EnrollableMonths - static_cast<int>(Truncate(r.KisoMonths));
-    r.KisoText = FormatAmount(r.FullAmount) + "円×" + UpToTwoDecimals(r.KisoMonths) + "月÷" +
-                 std::to_string(r.EnrollableMonths) + "月";
     const int fukaMonths = static_cast<int>(Truncate(t.FukaMonths));
     if (fukaMonths > 0) {
         r.FukaAmount = fukaMonths * amounts.fukaPerMonth;
         r.BasicPension += r.FukaAmount;
-        r.KisoText += "\r\n＋" + FormatAmount(amounts.fukaPerMonth) + "円×" +
-                      std::to_string(fukaMonths) + "月(付加年金 " + FormatAmount(r.FukaAmount) +
-                      "円含)";
     }
     if (in.married && !in.kosei20Years && !in.kyosai20Years && in.spouseFurikaeStart != 0) {
         r.FurikaeStartAge = in.spouseFurikaeStart;
         r.FurikaeAmount =
             RoundTo100Yen(Slid(in.kakyuA, amounts) * FurikaeRateOf(in.cohort) / 1000.0);
-        if (r.FurikaeAmount > 0) {
-            r.KisoText +=
-                "\r\n（振替加算 " + FormatAmount(r.FurikaeAmount) + "円含" +
-                (r.FurikaeStartAge >= 66 ? "〔" + std::to_string(r.FurikaeStartAge) + "歳より〕"
-                                         : "") +
-                "）";
-        }
+    }
+    if (in.texts == FormulaTexts::Written) {
+        r.KisoText = KisoTextOf(r, fukaMonths, amounts);
     }
     return r;
 }
 
-YearlyBasic BasicPensionAtAge(const BasicResult& basic, int age) {
+YearlyBasic BasicPensionAtAge(const BasicResult& basic, int age, FormulaTexts texts) {
     const bool furikae = basic.FurikaeAmount > 0 && age >= basic.FurikaeStartAge;
     YearlyBasic y;
     y.amount = RoundTo100Yen(basic.BasicPension + (furikae ? basic.FurikaeAmount : 0));
+    if (texts == FormulaTexts::Skipped) {
+        return y;
+    }
     y.text = "基礎年金額" + FormatAmount(y.amount, 9) + "円";
     if (basic.FukaAmount > 0) {
         y.text += "\r\n(付加年金額 " + FormatAmount(basic.FukaAmount) + "円含)";

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "engine/FormulaText.h"
 #include "engine/PeriodTally.h"
 #include "engine/StatutoryAmounts.h"
 
@@ -32,6 +33,7 @@ struct BasicInput {
     int spouseFurikaeStart = 0;  // FURIAGE of the spouse's settings row
     int kakyuA = 0;              // spousal supplement at base level
     const StatutoryAmounts* amounts = &DefaultStatutoryAmounts();
+    FormulaTexts texts = FormulaTexts::Written;
 };
 
 // The full basic pension: the full amount before the slide, slid, to 100 yen.
@@ -48,7 +50,8 @@ struct YearlyBasic {
     double amount = 0;
     std::string text;
 };
-YearlyBasic BasicPensionAtAge(const BasicResult& basic, int age);
+YearlyBasic BasicPensionAtAge(const BasicResult& basic, int age,
+                              FormulaTexts texts = FormulaTexts::Written);
 
 // The note of the benefit screen when the client's transitional addition applies.
 inline constexpr const char* kFurikaeNote =

@@ -58,7 +58,8 @@ BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates, c
 }
 
 BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates,
-                               const StatutoryAmounts& amounts, const Date& today) {
+                               const StatutoryAmounts& amounts, const Date& today,
+                               FormulaTexts texts) {
     BenefitResults r;
     r.amounts = &amounts;
     r.check = RunEnrollmentCheck(rec, today);
@@ -78,6 +79,7 @@ BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates,
     basic.spouseFurikaeStart = rec.partner.present ? rec.partner.FURIAGE : 0;
     basic.kakyuA = rates.KakyuA;
     basic.amounts = &amounts;
+    basic.texts = texts;
     r.basic = ComputeBasicPension(tally, basic);
 
     PensionInput in;
@@ -94,7 +96,9 @@ BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates,
     in.before65 = PensionAverages::Of(rec.averages);
     in.from65 = in.before65;
     in.family = FamilyOf(rec, rates, amounts);
+    in.family.texts = texts;
     in.amounts = &amounts;
+    in.texts = texts;
     r.pension = ComputePensions(tally, q, in);
     r.pensionInput = in;
 

@@ -36,7 +36,8 @@ int CurrentAge(const CaseView& rec, const Date& today);
 // (AmountsForFiscalYear); the amounts must outlive the results. Pure: no clock, no database, no
 // shared state; safe to run on many cases at once.
 BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates,
-                               const StatutoryAmounts& amounts, const Date& today);
+                               const StatutoryAmounts& amounts, const Date& today,
+                               FormulaTexts texts = FormulaTexts::Written);
 // The same with the amounts of the default fiscal year, whatever today is.
 BenefitResults ComputeBenefits(const CaseView& rec, const WorkingRates& rates, const Date& today);
 

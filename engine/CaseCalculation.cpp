@@ -41,25 +41,33 @@ const BenefitSeries& CaseResults::ShownSeries() const {
     return scheduled;
 }
 
-CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates, const Date& today) {
-    return ComputeCase(rec, rates, DefaultStatutoryAmounts(), today);
+CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates, const Date& today,
+                        const CaseParts& parts) {
+    return ComputeCase(rec, rates, DefaultStatutoryAmounts(), today, parts);
 }
 
 CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates,
-                        const StatutoryAmounts& amounts, const Date& today) {
+                        const StatutoryAmounts& amounts, const Date& today,
+                        const CaseParts& parts) {
     CaseResults c;
-    c.benefits = ComputeBenefits(rec, rates, amounts, today);
+    c.benefits = ComputeBenefits(rec, rates, amounts, today,
+                                 parts.texts ? FormulaTexts::Written : FormulaTexts::Skipped);
     c.scheduled = ScheduledSeries(c.benefits);
-    c.monthlyTable = EarlyDeferredMonthlyTable(c.benefits.basic, amounts.receipt);
+    if (parts.monthlyTable) {
+        c.monthlyTable = EarlyDeferredMonthlyTable(c.benefits.basic, amounts.receipt);
+    }
     const SimulationRequest request = SimulationRequestOf(rec.settings);
-    if (c.benefits.computed && request.EarlyOrDeferred()) {
+    if (c.benefits.computed && request.EarlyOrDeferred() &&
+        (parts.earlyDeferred || parts.inService)) {
         c.earlyDeferred = SimulateReceipt(c.benefits, rec, *request.receipt);
     }
     if (c.earlyDeferred && c.earlyDeferred->simulated) {
         c.shown = SeriesShown::EarlyDeferred;
     }
-    ComputeAverages(rec, amounts.revaluation, today, c);
-    if (c.benefits.computed && request.Works()) {
+    if (parts.averages) {
+        ComputeAverages(rec, amounts.revaluation, today, c);
+    }
+    if (c.benefits.computed && request.Works() && parts.inService) {
         // Runs over the series on show so far; a refused in-service page leaves that one shown.
         c.inService = SimulateInService(c.benefits, rec, rates, c.earlyDeferred, c.ShownSeries());
         if (c.inService->refusal.empty()) {

@@ -34,14 +34,30 @@ struct CaseResults {
     const BenefitSeries& ShownSeries() const;
 };
 
+// The parts of a calculation a caller shows; the old-age benefits and the scheduled series are
+// always computed. A part left out stays empty; the parts computed have the same figures
+// whatever is left out. Without texts the benefits and the scheduled rows of every series carry
+// no formula or detail texts.
+struct CaseParts {
+    bool texts = true;
+    bool monthlyTable = true;
+    bool earlyDeferred = true;  // computed for the in-service simulation as well, which needs it
+    bool averages = true;
+    bool inService = true;
+
+    static CaseParts All() { return {}; }
+};
+
 // The whole calculation of a case in its order: the old-age benefits, the scheduled series, the
 // early or deferred receipt and the work after 60 its settings ask for, and the remuneration
 // averages, with the statutory amounts of a fiscal year (AmountsForFiscalYear), which must outlive
 // the results. Pure, as ComputeBenefits is.
 CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates,
-                        const StatutoryAmounts& amounts, const Date& today);
+                        const StatutoryAmounts& amounts, const Date& today,
+                        const CaseParts& parts = CaseParts::All());
 // The same with the amounts of the default fiscal year, whatever today is.
-CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates, const Date& today);
+CaseResults ComputeCase(const CaseView& rec, const WorkingRates& rates, const Date& today,
+                        const CaseParts& parts = CaseParts::All());
 
 // What a save keeps of a calculation in the case's settings row: the couple link and the per-age
 // income of the series on show. A case that could not be computed keeps its stored figures.

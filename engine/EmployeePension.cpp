@@ -70,7 +70,7 @@ std::string EarningsLine(double average, double rate, int months, double factor)
 // An earnings-related amount with the previous-level guarantee: the larger of the current and
 // the earlier computation.
 Amount EarningsRelated(double monthsPre, double monthsPost, const Averages& avg, const Rates& rates,
-                       int startClass, const PensionAmounts& a) {
+                       int startClass, const PensionAmounts& a, FormulaTexts texts) {
     if (HoldToFourDecimals(monthsPre + monthsPost) <= 0) {
         return {};
     }
@@ -82,6 +82,9 @@ Amount EarningsRelated(double monthsPre, double monthsPost, const Averages& avg,
                            RoundHalfAwayFromZero(post * (avg.post * rates.post) * factorNew);
     const double earlier = RoundHalfAwayFromZero(pre * (avg.preOld * rates.preOld) * factorOld) +
                            RoundHalfAwayFromZero(post * (avg.postOld * rates.postOld) * factorOld);
+    if (texts == FormulaTexts::Skipped) {
+        return {current > earlier ? current : earlier, ""};
+    }
     if (current > earlier) {
         return {current, EarningsLine(avg.pre, rates.pre, pre, factorNew) + "\r\n" +
                              EarningsLine(avg.post, rates.post, post, factorNew)};
@@ -95,13 +98,13 @@ std::string FlatLine(double multiplier, int months, const PensionAmounts& a) {
            std::to_string(months) + "月×" + GeneralNumber(a.SlideFactor());
 }
 
-Amount FlatRate(const PensionAmounts& a, int cohort, int months) {
+Amount FlatRate(const PensionAmounts& a, int cohort, int months, FormulaTexts texts) {
     if (months <= 0) {
         return {};
     }
     const double multiplier = CohortValue(kTeigakuRate, cohort) / 1000.0;
     return {RoundHalfAwayFromZero(multiplier * a.teigakuUnit * months * a.SlideFactor()),
-            FlatLine(multiplier, months, a)};
+            texts == FormulaTexts::Written ? FlatLine(multiplier, months, a) : ""};
 }
 
 class PensionCalculation {
@@ -290,16 +293,17 @@ private:
 
     Amount KoseiEarnings(const PensionAverages& a) const {
         return EarningsRelated(t_.KoseiPre2003, t_.KoseiPost2003, Kosei(a), HireiRates(),
-                               t_.KoseiStartClass, a_);
+                               t_.KoseiStartClass, a_, in_.texts);
     }
     Amount KyosaiEarnings(const PensionAverages& a) const {
         return EarningsRelated(t_.KyosaiPre2003, t_.KyosaiPost2003, Kyosai(a), HireiRates(),
-                               t_.KyosaiStartClass, a_);
+                               t_.KyosaiStartClass, a_, in_.texts);
     }
     Amount Occupational(const PensionAverages& a) const {
         return EarningsRelated(t_.KyosaiPre2003, t_.KyosaiPost2003, Kyosai(a),
-                               ShokuikiRates(KyosaiMonths()), t_.KyosaiStartClass, a_);
+                               ShokuikiRates(KyosaiMonths()), t_.KyosaiStartClass, a_, in_.texts);
     }
+    Amount Flat(int months) const { return FlatRate(a_, k_, months, in_.texts); }
 
     static void Set(double& value, std::string& text, const Amount& a) {
         value = a.value;
@@ -312,7 +316,7 @@ private:
         }
         if (r_.KoseiFlatStart < kStartAgeNone) {
             Set(r_.KoseiHirei, r_.KoseiHireiText, KoseiEarnings(in_.before65));
-            Set(r_.KoseiTeigaku, r_.KoseiTeigakuText, FlatRate(a_, k_, koseiFlatMonths_));
+            Set(r_.KoseiTeigaku, r_.KoseiTeigakuText, Flat(koseiFlatMonths_));
         }
         if (r_.KyosaiPartialStart > 0) {
             Set(r_.KyosaiPartial, r_.KyosaiPartialText, KyosaiEarnings(in_.before65));
@@ -320,24 +324,27 @@ private:
         }
         if (r_.KyosaiFlatStart < kStartAgeNone) {
             Set(r_.KyosaiHirei, r_.KyosaiHireiText, KyosaiEarnings(in_.before65));
-            Set(r_.KyosaiTeigaku, r_.KyosaiTeigakuText, FlatRate(a_, k_, kyosaiFlatMonths_));
+            Set(r_.KyosaiTeigaku, r_.KyosaiTeigakuText, Flat(kyosaiFlatMonths_));
             Set(r_.Shokuiki, r_.ShokuikiText, Occupational(in_.before65));
         }
     }
 
     // The flat-rate part less its basic-pension equivalent; below 10 yen nothing.
     Amount Keika(int flatMonths, int basicMonths) const {
-        const Amount flat = FlatRate(a_, k_, flatMonths);
+        const Amount flat = Flat(flatMonths);
         if (flat.value == 0) {
             return {};
         }
         const double equivalent = RoundHalfAwayFromZero(in_.fullBasicAmount * basicMonths /
                                                         static_cast<double>(in_.enrollableMonths));
-        const double value = flat.value - equivalent;
-        return {value < kKeikaMinimum ? 0 : value,
-                "(" + flat.text + ")\r\n－(" + FormatAmount(in_.fullBasicAmount) + "円×" +
-                    std::to_string(basicMonths) + "月÷" + std::to_string(in_.enrollableMonths) +
-                    "月)"};
+        const double difference = flat.value - equivalent;
+        const double value = difference < kKeikaMinimum ? 0 : difference;
+        if (in_.texts == FormulaTexts::Skipped) {
+            return {value, ""};
+        }
+        return {value, "(" + flat.text + ")\r\n－(" + FormatAmount(in_.fullBasicAmount) + "円×" +
+                           std::to_string(basicMonths) + "月÷" +
+                           std::to_string(in_.enrollableMonths) + "月)"};
     }
 
     void FromSixtyFive() {
@@ -369,12 +376,14 @@ private:
             const int flat = std::min(SchemeFlatMonths(all, q_.Kyosai20Years), flatLeft);
             flatLeft -= flat;
             GroupAmount& amount = r_.GroupAmounts[g];
-            amount.Teigaku = FlatRate(a_, k_, flat).value;
+            // The groups' amounts carry no texts.
+            const FormulaTexts none = FormulaTexts::Skipped;
+            amount.Teigaku = FlatRate(a_, k_, flat, none).value;
             amount.Hirei = EarningsRelated(months[g], post[g], Kyosai(in_.before65), HireiRates(),
-                                           t_.KyosaiStartClass, a_)
+                                           t_.KyosaiStartClass, a_, none)
                                .value;
             amount.Shokuiki = EarningsRelated(months[g], post[g], Kyosai(in_.before65),
-                                              ShokuikiRates(all), t_.KyosaiStartClass, a_)
+                                              ShokuikiRates(all), t_.KyosaiStartClass, a_, none)
                                   .value;
         }
     }
@@ -444,6 +453,18 @@ private:
         const double koseiPartial = RoundTo100Yen(r_.KoseiPartial);
         const double kyosaiPartial = RoundTo100Yen(r_.KyosaiPartial + r_.ShokuikiPartial);
         r_.PartialTotal = koseiPartial + kyosaiPartial;
+        r_.SpecialTotal =
+            RoundTo100Yen(r_.KoseiTeigaku + r_.KoseiHirei + r_.KoseiKakyu) +
+            RoundTo100Yen(r_.KyosaiTeigaku + r_.KyosaiHirei + r_.KyosaiKakyu + r_.Shokuiki);
+        const int first = LowestNonZero(
+            {r_.KoseiPartialStart, r_.KyosaiPartialStart, r_.KoseiFullStart, r_.KyosaiFullStart});
+        r_.FirstStartAge = first == 0 ? kStartAgeNone : std::min(first, kStartAgeNone);
+        if (in_.texts == FormulaTexts::Written) {
+            ScreenTexts(koseiPartial, kyosaiPartial);
+        }
+    }
+
+    void ScreenTexts(double koseiPartial, double kyosaiPartial) {
         r_.PartialText = FormatAmount(koseiPartial, 12) + "円[厚生]\r\n" +
                          FormatAmount(kyosaiPartial, 12) + "円[共済]";
         r_.PartialMonthlyText = "（月額 " + FormatAmount(Truncate(r_.PartialTotal / 12)) + "円）";
@@ -452,14 +473,8 @@ private:
         const int partialEnd = kyosaiPartialRange ? r_.KyosaiPartialEnd : r_.KoseiPartialEnd;
         r_.PartialPeriodText =
             std::to_string(partialStart) + "歳から" + std::to_string(partialEnd) + "歳まで";
-        r_.SpecialTotal =
-            RoundTo100Yen(r_.KoseiTeigaku + r_.KoseiHirei + r_.KoseiKakyu) +
-            RoundTo100Yen(r_.KyosaiTeigaku + r_.KyosaiHirei + r_.KyosaiKakyu + r_.Shokuiki);
         const int fullStart = LowestNonZero({r_.KoseiFullStart, r_.KyosaiFullStart});
         r_.SpecialPeriodText = std::to_string(fullStart) + "歳から64歳まで";
-        const int first = LowestNonZero(
-            {r_.KoseiPartialStart, r_.KyosaiPartialStart, r_.KoseiFullStart, r_.KyosaiFullStart});
-        r_.FirstStartAge = first == 0 ? kStartAgeNone : std::min(first, kStartAgeNone);
     }
 
     static int LowestNonZero(std::initializer_list<int> ages) {

@@ -103,6 +103,7 @@ struct PensionInput {
     PensionAverages from65;
     SupplementInput family;
     const StatutoryAmounts* amounts = &DefaultStatutoryAmounts();
+    FormulaTexts texts = FormulaTexts::Written;
 };
 
 PensionResult ComputePensions(const PeriodTally& t, const Qualification& q, const PensionInput& in);

@@ -8,43 +8,48 @@ namespace {
     ResultField<Result> {                      \
 #name, ResultUnit::unit, &Result::name \
     }
+// A field the summary keeps as well.
+#define SUMMARY(Result, name, unit)                  \
+    ResultField<Result> {                            \
+#name, ResultUnit::unit, &Result::name, true \
+    }
 
 constexpr ResultField<BasicResult> kBasicFields[] = {
-    FIELD(BasicResult, Cohort, Code),         FIELD(BasicResult, EnrollableMonths, Months),
-    FIELD(BasicResult, FullAmount, Yen),      FIELD(BasicResult, KisoMonths, Months),
-    FIELD(BasicResult, ShortMonths, Months),  FIELD(BasicResult, BasicPension, Yen),
-    FIELD(BasicResult, FukaAmount, Yen),      FIELD(BasicResult, FurikaeAmount, Yen),
-    FIELD(BasicResult, FurikaeStartAge, Age), FIELD(BasicResult, KisoText, Text),
+    FIELD(BasicResult, Cohort, Code),           FIELD(BasicResult, EnrollableMonths, Months),
+    FIELD(BasicResult, FullAmount, Yen),        FIELD(BasicResult, KisoMonths, Months),
+    FIELD(BasicResult, ShortMonths, Months),    SUMMARY(BasicResult, BasicPension, Yen),
+    SUMMARY(BasicResult, FukaAmount, Yen),      SUMMARY(BasicResult, FurikaeAmount, Yen),
+    SUMMARY(BasicResult, FurikaeStartAge, Age), FIELD(BasicResult, KisoText, Text),
 };
 
 constexpr ResultField<PensionResult> kPensionFields[] = {
     FIELD(PensionResult, SpecialCase, Code),
-    FIELD(PensionResult, KoseiFlatStart, Age),
-    FIELD(PensionResult, KyosaiFlatStart, Age),
-    FIELD(PensionResult, KoseiPartialStart, Age),
-    FIELD(PensionResult, KoseiPartialEnd, Age),
-    FIELD(PensionResult, KyosaiPartialStart, Age),
-    FIELD(PensionResult, KyosaiPartialEnd, Age),
-    FIELD(PensionResult, KoseiFullStart, Age),
-    FIELD(PensionResult, KyosaiFullStart, Age),
-    FIELD(PensionResult, FirstStartAge, Age),
-    FIELD(PensionResult, KoseiHirei, Yen),
-    FIELD(PensionResult, KoseiTeigaku, Yen),
-    FIELD(PensionResult, KoseiKakyu, Yen),
-    FIELD(PensionResult, KoseiPartial, Yen),
-    FIELD(PensionResult, KyosaiHirei, Yen),
-    FIELD(PensionResult, KyosaiTeigaku, Yen),
-    FIELD(PensionResult, KyosaiKakyu, Yen),
-    FIELD(PensionResult, Shokuiki, Yen),
-    FIELD(PensionResult, KyosaiPartial, Yen),
-    FIELD(PensionResult, ShokuikiPartial, Yen),
-    FIELD(PensionResult, KoseiOldAge, Yen),
-    FIELD(PensionResult, KoseiKeika, Yen),
-    FIELD(PensionResult, KoseiKakyu65, Yen),
-    FIELD(PensionResult, KyosaiOldAge, Yen),
-    FIELD(PensionResult, KyosaiKeika, Yen),
-    FIELD(PensionResult, KyosaiKakyu65, Yen),
-    FIELD(PensionResult, Shokuiki65, Yen),
+    SUMMARY(PensionResult, KoseiFlatStart, Age),
+    SUMMARY(PensionResult, KyosaiFlatStart, Age),
+    SUMMARY(PensionResult, KoseiPartialStart, Age),
+    SUMMARY(PensionResult, KoseiPartialEnd, Age),
+    SUMMARY(PensionResult, KyosaiPartialStart, Age),
+    SUMMARY(PensionResult, KyosaiPartialEnd, Age),
+    SUMMARY(PensionResult, KoseiFullStart, Age),
+    SUMMARY(PensionResult, KyosaiFullStart, Age),
+    SUMMARY(PensionResult, FirstStartAge, Age),
+    SUMMARY(PensionResult, KoseiHirei, Yen),
+    SUMMARY(PensionResult, KoseiTeigaku, Yen),
+    SUMMARY(PensionResult, KoseiKakyu, Yen),
+    SUMMARY(PensionResult, KoseiPartial, Yen),
+    SUMMARY(PensionResult, KyosaiHirei, Yen),
+    SUMMARY(PensionResult, KyosaiTeigaku, Yen),
+    SUMMARY(PensionResult, KyosaiKakyu, Yen),
+    SUMMARY(PensionResult, Shokuiki, Yen),
+    SUMMARY(PensionResult, KyosaiPartial, Yen),
+    SUMMARY(PensionResult, ShokuikiPartial, Yen),
+    SUMMARY(PensionResult, KoseiOldAge, Yen),
+    SUMMARY(PensionResult, KoseiKeika, Yen),
+    SUMMARY(PensionResult, KoseiKakyu65, Yen),
+    SUMMARY(PensionResult, KyosaiOldAge, Yen),
+    SUMMARY(PensionResult, KyosaiKeika, Yen),
+    SUMMARY(PensionResult, KyosaiKakyu65, Yen),
+    SUMMARY(PensionResult, Shokuiki65, Yen),
     FIELD(PensionResult, GroupAmounts, Yen),
     FIELD(PensionResult, SpouseFurikae, Yen),
     FIELD(PensionResult, SpouseFurikaeAge, Age),
@@ -95,30 +100,30 @@ constexpr ResultField<PeriodTally> kTallyMarkFields[] = {
 };
 
 constexpr ResultField<Qualification> kQualificationFields[] = {
-    FIELD(Qualification, Qualified, Flag),
-    FIELD(Qualification, Kosei20Years, Flag),
-    FIELD(Qualification, Kyosai20Years, Flag),
-    FIELD(Qualification, BasicTotal, Months),
-    FIELD(Qualification, EmployeeTotal, Months),
+    SUMMARY(Qualification, Qualified, Flag),
+    SUMMARY(Qualification, Kosei20Years, Flag),
+    SUMMARY(Qualification, Kyosai20Years, Flag),
+    SUMMARY(Qualification, BasicTotal, Months),
+    SUMMARY(Qualification, EmployeeTotal, Months),
     FIELD(Qualification, EmployeeRequirement, Months),
-    FIELD(Qualification, EmployeeShortage, Months),
+    SUMMARY(Qualification, EmployeeShortage, Months),
     FIELD(Qualification, ChukoreiRequirement, Months),
-    FIELD(Qualification, BasicShortage, Months),
-    FIELD(Qualification, NationalShortage, Months),
+    SUMMARY(Qualification, BasicShortage, Months),
+    SUMMARY(Qualification, NationalShortage, Months),
     FIELD(Qualification, AvailableMonths, Months),
     FIELD(Qualification, KyosaiYearEndMonths, Months),
-    FIELD(Qualification, NationalJoinDisabled, Flag),
-    FIELD(Qualification, lines, Text),
+    SUMMARY(Qualification, NationalJoinDisabled, Flag),
+    SUMMARY(Qualification, lines, Lines),
 };
 
 constexpr ResultField<T_ZEVIVE_REC> kSeriesRowFields[] = {
-    FIELD(T_ZEVIVE_REC, Age, Age),
+    SUMMARY(T_ZEVIVE_REC, Age, Age),
     FIELD(T_ZEVIVE_REC, KisoDetail, Text),
     FIELD(T_ZEVIVE_REC, KoseiDetail, Text),
     FIELD(T_ZEVIVE_REC, KyosaiDetail, Text),
-    FIELD(T_ZEVIVE_REC, Kiso, Yen),
-    FIELD(T_ZEVIVE_REC, Kosei, Yen),
-    FIELD(T_ZEVIVE_REC, Kyosai, Yen),
+    SUMMARY(T_ZEVIVE_REC, Kiso, Yen),
+    SUMMARY(T_ZEVIVE_REC, Kosei, Yen),
+    SUMMARY(T_ZEVIVE_REC, Kyosai, Yen),
     FIELD(T_ZEVIVE_REC, GroupPension, Yen),
     FIELD(T_ZEVIVE_REC, GroupPensionAfterStop, Yen),
     FIELD(T_ZEVIVE_REC, GroupShokuiki, Yen),
@@ -130,7 +135,7 @@ constexpr ResultField<T_ZEVIVE_REC> kSeriesRowFields[] = {
     FIELD(T_ZEVIVE_REC, KyosaiFlat, Yen),
     FIELD(T_ZEVIVE_REC, Stop, Yen),
     FIELD(T_ZEVIVE_REC, StopMonthly, Yen),
-    FIELD(T_ZEVIVE_REC, PensionTotal, Yen),
+    SUMMARY(T_ZEVIVE_REC, PensionTotal, Yen),
     FIELD(T_ZEVIVE_REC, PensionMonthly, Yen),
     FIELD(T_ZEVIVE_REC, PensionCumulative, Yen),
     FIELD(T_ZEVIVE_REC, KoyoBenefit, Yen),
@@ -195,6 +200,7 @@ constexpr ResultField<InServiceAge> kInServiceAgeFields[] = {
 };
 
 #undef FIELD
+#undef SUMMARY
 
 }  // namespace
 

@@ -23,7 +23,8 @@ enum class ResultUnit {
     Age,     // an age in whole years
     Month,   // a month of an age year, 1 being the month the age is reached
     Code,    // a number standing for a group of clients or a case: the cohort, SpecialCase
-    Text,    // a formula or screen text, or a list of lines
+    Text,    // a formula, detail or screen text built from the figures
+    Lines,   // lines of a message, shown as they are
     Flag,
 };
 
@@ -38,6 +39,10 @@ struct ResultField {
     const char* name;
     ResultUnit unit;
     Member member;
+    // One of the figures a summary of the results keeps: the qualification's flags, totals,
+    // shortages and lines, the amounts and start ages of the pensions, the yearly amounts of a
+    // series row.
+    bool summary = false;
 };
 
 std::span<const ResultField<BasicResult>> BasicResultFields();

@@ -20,6 +20,10 @@ std::string Yen12(double v) {
     return FormatAmount(v, 12) + "円";
 }
 
+bool WritesTexts(const BenefitResults& r) {
+    return r.pensionInput.texts == FormulaTexts::Written;
+}
+
 int LowestStart(const PensionResult& p, int otherwise) {
     int first = otherwise;
     for (int start :
@@ -44,7 +48,9 @@ void PartialRows(const BenefitResults& r, BenefitSeries& s) {
                 row->Kosei = row->KoseiBase = RoundTo100Yen(p.KoseiPartial);
                 row->KoseiHireiRaw = p.KoseiPartial;
                 row->FamilyFlags = 0;
-                row->KoseiDetail = "報酬比例部分" + Yen12(row->Kosei);
+                if (WritesTexts(r)) {
+                    row->KoseiDetail = "報酬比例部分" + Yen12(row->Kosei);
+                }
             }
         }
     }
@@ -56,8 +62,10 @@ void PartialRows(const BenefitResults& r, BenefitSeries& s) {
                     row->GroupPension[g] = p.GroupAmounts[g].Hirei + p.GroupAmounts[g].Shokuiki;
                     row->GroupShokuiki[g] = p.GroupAmounts[g].Shokuiki;
                 }
-                row->KyosaiDetail = "報酬比例部分" + Yen12(p.KyosaiPartial) + "\r\n職域加算額　" +
-                                    Yen12(p.ShokuikiPartial);
+                if (WritesTexts(r)) {
+                    row->KyosaiDetail = "報酬比例部分" + Yen12(p.KyosaiPartial) +
+                                        "\r\n職域加算額　" + Yen12(p.ShokuikiPartial);
+                }
             }
         }
     }
@@ -81,8 +89,10 @@ void SpecialRows(const BenefitResults& r, BenefitSeries& s) {
             row->KoseiHireiRaw = p.KoseiHirei;
             row->KoseiFlatRaw = p.KoseiTeigaku;
             row->FamilyFlags = sup.familyFlags;
-            row->KoseiDetail = "定額部分　　" + Yen12(p.KoseiTeigaku) + "\r\n報酬比例部分" +
-                               Yen12(p.KoseiHirei) + "\r\n加給年金額　" + Yen12(sup.amount);
+            if (WritesTexts(r)) {
+                row->KoseiDetail = "定額部分　　" + Yen12(p.KoseiTeigaku) + "\r\n報酬比例部分" +
+                                   Yen12(p.KoseiHirei) + "\r\n加給年金額　" + Yen12(sup.amount);
+            }
         }
     }
     if (p.KyosaiFullStart > 0) {
@@ -102,9 +112,11 @@ void SpecialRows(const BenefitResults& r, BenefitSeries& s) {
                 row->GroupPension[g] = a.Teigaku + a.Hirei + a.Shokuiki;
                 row->GroupShokuiki[g] = a.Shokuiki;
             }
-            row->KyosaiDetail = "定額部分　　" + Yen12(p.KyosaiTeigaku) + "\r\n報酬比例部分" +
-                                Yen12(p.KyosaiHirei) + "\r\n加給年金額　" + Yen12(sup.amount) +
-                                "\r\n職域加算額　" + Yen12(p.Shokuiki);
+            if (WritesTexts(r)) {
+                row->KyosaiDetail = "定額部分　　" + Yen12(p.KyosaiTeigaku) + "\r\n報酬比例部分" +
+                                    Yen12(p.KyosaiHirei) + "\r\n加給年金額　" + Yen12(sup.amount) +
+                                    "\r\n職域加算額　" + Yen12(p.Shokuiki);
+            }
         }
     }
 }
@@ -114,7 +126,7 @@ void RowsFrom65(const BenefitResults& r, BenefitSeries& s) {
     const int start = SupplementStartFrom65(p);
     for (int age = std::max(kFirstPensionAge, s.FirstAge()); age <= kSeriesLastAge; ++age) {
         T_ZEVIVE_REC* row = s.At(age);
-        const YearlyBasic basic = BasicPensionAtAge(r.basic, age);
+        const YearlyBasic basic = BasicPensionAtAge(r.basic, age, r.pensionInput.texts);
         row->Kiso = basic.amount;
         row->KisoDetail = basic.text;
         if (p.KoseiOldAge + p.KoseiKeika > 0) {
@@ -125,8 +137,10 @@ void RowsFrom65(const BenefitResults& r, BenefitSeries& s) {
             row->KoseiHireiRaw = p.KoseiOldAge;
             row->KoseiKeikaRaw = p.KoseiKeika;
             row->FamilyFlags = sup.familyFlags;
-            row->KoseiDetail = "老齢厚生年金" + Yen12(p.KoseiOldAge) + "\r\n経過的加算　" +
-                               Yen12(p.KoseiKeika) + "\r\n加給年金額　" + Yen12(sup.amount);
+            if (WritesTexts(r)) {
+                row->KoseiDetail = "老齢厚生年金" + Yen12(p.KoseiOldAge) + "\r\n経過的加算　" +
+                                   Yen12(p.KoseiKeika) + "\r\n加給年金額　" + Yen12(sup.amount);
+            }
         }
         if (p.KyosaiOldAge + p.KyosaiKeika + p.Shokuiki65 > 0) {
             const YearSupplement sup =
@@ -139,9 +153,11 @@ void RowsFrom65(const BenefitResults& r, BenefitSeries& s) {
                 row->GroupPension[g] = p.GroupAmounts[g].Hirei + p.GroupAmounts[g].Shokuiki;
                 row->GroupShokuiki[g] = p.GroupAmounts[g].Shokuiki;
             }
-            row->KyosaiDetail = "退職共済年金" + Yen12(p.KyosaiOldAge) + "\r\n経過的加算　" +
-                                Yen12(p.KyosaiKeika) + "\r\n加給年金額　" + Yen12(sup.amount) +
-                                "\r\n職域加算額　" + Yen12(p.Shokuiki65);
+            if (WritesTexts(r)) {
+                row->KyosaiDetail = "退職共済年金" + Yen12(p.KyosaiOldAge) + "\r\n経過的加算　" +
+                                    Yen12(p.KyosaiKeika) + "\r\n加給年金額　" + Yen12(sup.amount) +
+                                    "\r\n職域加算額　" + Yen12(p.Shokuiki65);
+            }
         }
     }
 }

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "core/WorkingRates.h"
+#include "engine/FormulaText.h"
 #include "engine/StatutoryAmounts.h"
 
 namespace vernoa {
@@ -27,6 +28,7 @@ struct SupplementInput {
     std::vector<Child> dependants;
     WorkingRates rates;
     const StatutoryAmounts* amounts = &DefaultStatutoryAmounts();
+    FormulaTexts texts = FormulaTexts::Written;
 };
 
 // KakyuAt(A): the spouse part while the spouse is at most 64, the children under 19 (20 when

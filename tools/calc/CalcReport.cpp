@@ -18,59 +18,11 @@ namespace vernoa {
 
 namespace {
 
-using Json = nlohmann::ordered_json;
-
 constexpr const char* kEraDatePattern = "gggee\"年\"mm\"月\"dd\"日\"";
 
 // Month counts with at most four decimals: 113, 26.6667.
 double Months(double v) {
     return std::round(v * 10000.0) / 10000.0;
-}
-
-Json MonthsJson(double v) {
-    const double held = Months(v);
-    return held == std::trunc(held) ? Json(static_cast<long long>(held)) : Json(held);
-}
-
-template <class Result>
-Json FieldsJson(const Result& r, std::span<const ResultField<Result>> fields);
-
-template <class Value>
-Json ValueJson(const Value& v, ResultUnit) {
-    return Json(v);
-}
-
-// A real month count is held to four decimals.
-Json ValueJson(double v, ResultUnit unit) {
-    return unit == ResultUnit::Months ? Json(Months(v)) : Json(v);
-}
-
-Json ValueJson(const std::array<GroupAmount, 3>& groups, ResultUnit) {
-    Json j = Json::object();
-    for (size_t g = 0; g < groups.size(); ++g) {
-        j[kAssociationGroupNames[g]] = FieldsJson(groups[g], GroupAmountFields());
-    }
-    return j;
-}
-
-template <class Result>
-void PutField(Json& j, const Result& r, const ResultField<Result>& f) {
-    std::visit([&](auto member) { j[f.name] = ValueJson(r.*member, f.unit); }, f.member);
-}
-
-// Adds a result's fields to an object, in list order.
-template <class Result>
-void PutFields(Json& j, const Result& r, std::span<const ResultField<Result>> fields) {
-    for (const ResultField<Result>& f : fields) {
-        PutField(j, r, f);
-    }
-}
-
-template <class Result>
-Json FieldsJson(const Result& r, std::span<const ResultField<Result>> fields) {
-    Json j = Json::object();
-    PutFields(j, r, fields);
-    return j;
 }
 
 // Pads a text to a number of terminal columns (a full-width character takes two).
@@ -88,30 +40,6 @@ std::string MonthsText(double v) {
         text.pop_back();
     }
     return text == "-0" ? "0" : text;
-}
-
-Json TallyJson(const PeriodTally& t) {
-    Json j = Json::object();
-    for (const TallySlot& slot : TallySlots()) {
-        j[slot.name] = MonthsJson(t.*slot.member);
-    }
-    PutFields(j, t, TallyMarkFields());
-    return j;
-}
-
-// The pension result with the benefit screen's panel state after the panels' texts.
-Json PensionJson(const PensionResult& p) {
-    const ResultField<PensionResult>::Member panelsFollow{&PensionResult::SpecialPeriodText};
-    const PensionPanels panels = PanelsOf(p);
-    Json j = Json::object();
-    for (const ResultField<PensionResult>& f : PensionResultFields()) {
-        PutField(j, p, f);
-        if (f.member == panelsFollow) {
-            j["PartialPanelEnabled"] = panels.PartialPanelEnabled;
-            j["SpecialPanelEnabled"] = panels.SpecialPanelEnabled;
-        }
-    }
-    return j;
 }
 
 // Line breaks of the program's texts ("\r\n") as a terminal shows them, each following line
@@ -230,73 +158,6 @@ void WriteBenefits(std::ostringstream& out, const BenefitResults& r) {
     }
 }
 
-Json SeriesJson(const BenefitSeries& s) {
-    Json rows = Json::array();
-    for (int age = kSeriesFirstAge; age <= kSeriesLastAge; ++age) {
-        if (const T_ZEVIVE_REC* r = s.At(age)) {
-            rows.push_back(FieldsJson(*r, SeriesRowFields()));
-        }
-    }
-    return rows;
-}
-
-Json MonthlyTableJson(const std::vector<MonthlyTableRow>& table) {
-    Json rows = Json::array();
-    for (const MonthlyTableRow& r : table) {
-        rows.push_back(FieldsJson(r, MonthlyTableRowFields()));
-    }
-    return rows;
-}
-
-Json EarlyDeferredJson(const ReceiptSimulation& sim, const BenefitResults& r,
-                       const T_CASE_REC& rec) {
-    const ReceiptAvailability a = AvailabilityOf(r, rec.person.BIRTH);
-    Json j{{"availability", FieldsJson(a, ReceiptAvailabilityFields())},
-           {"simulated", sim.simulated}};
-    if (!sim.simulated) {
-        j["refusal"] = sim.refusal;
-        return j;
-    }
-    j["age"] = sim.used.age;
-    j["month"] = sim.used.month;
-    j["rate"] = sim.rate;
-    j["arrangement"] = sim.arrangement;
-    j["share"] = sim.share;
-    j["series"] = SeriesJson(sim.series);
-    return j;
-}
-
-Json AveragesJson(const RemunerationAverages& a) {
-    if (!a.failure.empty()) {
-        return Json{{"failure", a.failure}};
-    }
-    Json j{{"whole", FieldsJson(a.whole, AveragePairFields())},
-           {"wholeOld", FieldsJson(a.wholeOld, AveragePairFields())}};
-    if (a.toDateBuilt) {
-        j["toDate"] = FieldsJson(a.toDate, AveragePairFields());
-        j["toDateOld"] = FieldsJson(a.toDateOld, AveragePairFields());
-    }
-    return j;
-}
-
-Json InServiceJson(const InServiceResult& r) {
-    if (!r.refusal.empty()) {
-        return Json{{"refusal", r.refusal}};
-    }
-    Json ages = Json::array();
-    for (const InServiceAge& a : r.ages) {
-        ages.push_back(FieldsJson(a, InServiceAgeFields()));
-    }
-    return Json{{"specialCaseLabel", r.specialCaseLabel},
-                {"monthsWorked", r.monthsWorked},
-                {"wageAt60", r.wageAt60},
-                {"wageAt60Hint", r.wageAt60Hint},
-                {"salary", FieldsJson(r.salary, SalaryPanelFields())},
-                {"ages", ages},
-                {"series", SeriesJson(r.series)},
-                {"otherAssociationLabel", r.otherAssociationLabel}};
-}
-
 void WriteGrids(std::ostringstream& out, const BenefitSeries& s) {
     if (s.Empty()) {
         out << "（受給額の表示はありません）\n";
@@ -331,48 +192,298 @@ void WriteGrids(std::ostringstream& out, const BenefitSeries& s) {
     }
 }
 
+// Which fields of a result a JSON report takes.
+struct FieldChoice {
+    bool texts = true;         // the formula and detail texts
+    bool summaryOnly = false;  // only the fields the summary keeps
+
+    bool Takes(ResultUnit unit, bool summary) const {
+        return (texts || unit != ResultUnit::Text) && (summary || !summaryOnly);
+    }
+};
+
+// Writes the results under the engine's own names, in list order, straight into the text.
+class JsonReport {
+public:
+    JsonReport(JsonWriter& w, const ReportSections& sections)
+        : w_(w), sections_(sections), choice_{sections.Has(Section::Texts), sections.IsSummary()} {}
+
+    void Write(const CalcRun& run) {
+        w_.BeginObject();
+        Text("today", IsoDateText(run.today));
+        const EnrollmentCheck& c = run.benefits.check;
+        if (c.failure != TallyFailure::None) {
+            Failure(c);
+        } else {
+            Sections(run);
+        }
+        w_.EndObject();
+    }
+
+private:
+    bool Has(Section s) const { return sections_.Has(s); }
+
+    void Text(const char* key, const std::string& v) {
+        w_.Key(key);
+        w_.String(v);
+    }
+    void Whole(const char* key, long long v) {
+        w_.Key(key);
+        w_.Int(v);
+    }
+    void Real(const char* key, double v) {
+        w_.Key(key);
+        w_.Double(v);
+    }
+    void Flag(const char* key, bool v) {
+        w_.Key(key);
+        w_.Bool(v);
+    }
+
+    void Failure(const EnrollmentCheck& c) {
+        w_.Key("failure");
+        w_.BeginObject();
+        Text("text", c.failureText);
+        Whole("row", c.failedRow);
+        w_.EndObject();
+    }
+
+    void Sections(const CalcRun& run) {
+        const EnrollmentCheck& c = run.benefits.check;
+        if (Has(Section::Tally)) {
+            Member("tallyToDate", c.tallyToDate);
+            Member("tally", c.tally);
+        }
+        if (Has(Section::Qualification)) {
+            Member("qualificationToDate", c.qualificationToDate, QualificationFields());
+            Member("qualification", c.qualification, QualificationFields());
+            Flag("missingUntilSixty", c.missingUntilSixty);
+        }
+        if (Has(Section::Basic)) {
+            Member("basic", run.benefits.basic, BasicResultFields());
+        }
+        if (Has(Section::Pension)) {
+            Member("pension", run.benefits.pension);
+        }
+        if (Has(Section::Notes)) {
+            w_.Key("notes");
+            Value(run.benefits.notes, ResultUnit::Lines);
+        }
+        if (Has(Section::Series)) {
+            Member("series", run.scheduled);
+        }
+        if (Has(Section::MonthlyTable)) {
+            w_.Key("monthlyTable");
+            Rows(run.monthlyTable, MonthlyTableRowFields());
+        }
+        if (Has(Section::EarlyDeferred) && run.earlyDeferred) {
+            w_.Key("earlyDeferred");
+            EarlyDeferred(*run.earlyDeferred, run.benefits, run.file.record);
+        }
+        if (Has(Section::Averages) && (run.koseiAverages || run.kyosaiAverages)) {
+            w_.Key("averages");
+            AllAverages(run);
+        }
+        if (Has(Section::InService) && run.inService) {
+            w_.Key("inService");
+            InService(*run.inService);
+        }
+    }
+
+    void Value(int v, ResultUnit) { w_.Int(v); }
+    void Value(bool v, ResultUnit) { w_.Bool(v); }
+    void Value(const std::string& v, ResultUnit) { w_.String(v); }
+    // A real month count is held to four decimals.
+    void Value(double v, ResultUnit unit) { w_.Double(unit == ResultUnit::Months ? Months(v) : v); }
+
+    void Value(const std::vector<std::string>& lines, ResultUnit) {
+        w_.BeginArray();
+        for (const std::string& line : lines) {
+            w_.String(line);
+        }
+        w_.EndArray();
+    }
+
+    void Value(const std::array<double, 3>& values, ResultUnit) {
+        w_.BeginArray();
+        for (double v : values) {
+            w_.Double(v);
+        }
+        w_.EndArray();
+    }
+
+    void Value(const std::array<GroupAmount, 3>& groups, ResultUnit) {
+        w_.BeginObject();
+        for (size_t g = 0; g < groups.size(); ++g) {
+            Member(kAssociationGroupNames[g], groups[g], GroupAmountFields());
+        }
+        w_.EndObject();
+    }
+
+    template <class Result>
+    void Field(const Result& r, const ResultField<Result>& f) {
+        if (choice_.Takes(f.unit, f.summary)) {
+            w_.Key(f.name);
+            std::visit([&](auto member) { Value(r.*member, f.unit); }, f.member);
+        }
+    }
+
+    template <class Result>
+    void Fields(const Result& r, std::span<const ResultField<Result>> fields) {
+        w_.BeginObject();
+        for (const ResultField<Result>& f : fields) {
+            Field(r, f);
+        }
+        w_.EndObject();
+    }
+
+    template <class Result>
+    void Member(const char* key, const Result& r, std::span<const ResultField<Result>> fields) {
+        w_.Key(key);
+        Fields(r, fields);
+    }
+
+    template <class Row>
+    void Rows(const std::vector<Row>& rows, std::span<const ResultField<Row>> fields) {
+        w_.BeginArray();
+        for (const Row& r : rows) {
+            Fields(r, fields);
+        }
+        w_.EndArray();
+    }
+
+    // The month-count slots, a whole count as a whole number, then the marks.
+    void Member(const char* key, const PeriodTally& t) {
+        w_.Key(key);
+        w_.BeginObject();
+        for (const TallySlot& slot : TallySlots()) {
+            w_.Key(slot.name);
+            const double held = Months(t.*slot.member);
+            if (held == std::trunc(held)) {
+                w_.Int(static_cast<long long>(held));
+            } else {
+                w_.Double(held);
+            }
+        }
+        for (const ResultField<PeriodTally>& f : TallyMarkFields()) {
+            Field(t, f);
+        }
+        w_.EndObject();
+    }
+
+    // The pension result with the benefit screen's panel state after the panels' texts.
+    void Member(const char* key, const PensionResult& p) {
+        const ResultField<PensionResult>::Member panelsFollow{&PensionResult::SpecialPeriodText};
+        const PensionPanels panels = PanelsOf(p);
+        w_.Key(key);
+        w_.BeginObject();
+        for (const ResultField<PensionResult>& f : PensionResultFields()) {
+            Field(p, f);
+            if (f.member == panelsFollow && !choice_.summaryOnly) {
+                Flag("PartialPanelEnabled", panels.PartialPanelEnabled);
+                Flag("SpecialPanelEnabled", panels.SpecialPanelEnabled);
+            }
+        }
+        w_.EndObject();
+    }
+
+    void Member(const char* key, const BenefitSeries& s) {
+        w_.Key(key);
+        w_.BeginArray();
+        for (int age = kSeriesFirstAge; age <= kSeriesLastAge; ++age) {
+            if (const T_ZEVIVE_REC* r = s.At(age)) {
+                Fields(*r, SeriesRowFields());
+            }
+        }
+        w_.EndArray();
+    }
+
+    void EarlyDeferred(const ReceiptSimulation& sim, const BenefitResults& r,
+                       const T_CASE_REC& rec) {
+        w_.BeginObject();
+        Member("availability", AvailabilityOf(r, rec.person.BIRTH), ReceiptAvailabilityFields());
+        Flag("simulated", sim.simulated);
+        if (!sim.simulated) {
+            Text("refusal", sim.refusal);
+        } else {
+            Whole("age", sim.used.age);
+            Whole("month", sim.used.month);
+            Real("rate", sim.rate);
+            Whole("arrangement", sim.arrangement);
+            Real("share", sim.share);
+            Member("series", sim.series);
+        }
+        w_.EndObject();
+    }
+
+    void AllAverages(const CalcRun& run) {
+        w_.BeginObject();
+        if (run.koseiAverages) {
+            w_.Key("kosei");
+            Averages(*run.koseiAverages);
+        }
+        if (run.kyosaiAverages) {
+            w_.Key("kyosai");
+            Averages(*run.kyosaiAverages);
+        }
+        w_.EndObject();
+    }
+
+    void Averages(const RemunerationAverages& a) {
+        w_.BeginObject();
+        if (!a.failure.empty()) {
+            Text("failure", a.failure);
+        } else {
+            Member("whole", a.whole, AveragePairFields());
+            Member("wholeOld", a.wholeOld, AveragePairFields());
+            if (a.toDateBuilt) {
+                Member("toDate", a.toDate, AveragePairFields());
+                Member("toDateOld", a.toDateOld, AveragePairFields());
+            }
+        }
+        w_.EndObject();
+    }
+
+    void InService(const InServiceResult& r) {
+        w_.BeginObject();
+        if (!r.refusal.empty()) {
+            Text("refusal", r.refusal);
+        } else {
+            Text("specialCaseLabel", r.specialCaseLabel);
+            Whole("monthsWorked", r.monthsWorked);
+            Whole("wageAt60", r.wageAt60);
+            Text("wageAt60Hint", r.wageAt60Hint);
+            Member("salary", r.salary, SalaryPanelFields());
+            w_.Key("ages");
+            Rows(r.ages, InServiceAgeFields());
+            Member("series", r.series);
+            Text("otherAssociationLabel", r.otherAssociationLabel);
+        }
+        w_.EndObject();
+    }
+
+    JsonWriter& w_;
+    const ReportSections& sections_;
+    const FieldChoice choice_;
+};
+
 }  // namespace
 
-CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today) {
-    CaseResults results = ComputeCase(file.record, rates, today);
+CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today,
+                       const CaseParts& parts) {
+    CaseResults results = ComputeCase(file.record, rates, today, parts);
     return CalcRun{std::move(results), std::move(file), today};
 }
 
-Json ReportJson(const CalcRun& run) {
-    Json j = Json::object();
-    j["today"] = IsoDateText(run.today);
-    const EnrollmentCheck& c = run.benefits.check;
-    if (c.failure != TallyFailure::None) {
-        j["failure"] = {{"text", c.failureText}, {"row", c.failedRow}};
-        return j;
-    }
-    j["tallyToDate"] = TallyJson(c.tallyToDate);
-    j["tally"] = TallyJson(c.tally);
-    j["qualificationToDate"] = FieldsJson(c.qualificationToDate, QualificationFields());
-    j["qualification"] = FieldsJson(c.qualification, QualificationFields());
-    j["missingUntilSixty"] = c.missingUntilSixty;
-    j["basic"] = FieldsJson(run.benefits.basic, BasicResultFields());
-    j["pension"] = PensionJson(run.benefits.pension);
-    j["notes"] = run.benefits.notes;
-    j["series"] = SeriesJson(run.scheduled);
-    j["monthlyTable"] = MonthlyTableJson(run.monthlyTable);
-    if (run.earlyDeferred) {
-        j["earlyDeferred"] = EarlyDeferredJson(*run.earlyDeferred, run.benefits, run.file.record);
-    }
-    if (run.koseiAverages || run.kyosaiAverages) {
-        Json averages = Json::object();
-        if (run.koseiAverages) {
-            averages["kosei"] = AveragesJson(*run.koseiAverages);
-        }
-        if (run.kyosaiAverages) {
-            averages["kyosai"] = AveragesJson(*run.kyosaiAverages);
-        }
-        j["averages"] = averages;
-    }
-    if (run.inService) {
-        j["inService"] = InServiceJson(*run.inService);
-    }
-    return j;
+void WriteReportJson(JsonWriter& w, const CalcRun& run, const ReportSections& sections) {
+    JsonReport(w, sections).Write(run);
+}
+
+std::string ReportJson(const CalcRun& run) {
+    std::string text;
+    JsonWriter w(text, 2);
+    WriteReportJson(w, run, ReportSections::All());
+    return text + "\n";
 }
 
 std::string GridText(const CalcRun& run) {

@@ -1,11 +1,12 @@
 #pragma once
 
-#include <nlohmann/json.hpp>
 #include <string>
 
 #include "core/CaseFile.h"
 #include "core/WorkingRates.h"
 #include "engine/CaseCalculation.h"
+#include "tools/calc/JsonWriter.h"
+#include "tools/calc/ReportSections.h"
 
 namespace vernoa {
 
@@ -15,10 +16,14 @@ struct CalcRun : CaseResults {
     Date today;
 };
 
-CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today);
+// The parts left out stay empty (CaseParts).
+CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& today,
+                       const CaseParts& parts = CaseParts::All());
 
-// The results under the engine's own names.
-nlohmann::ordered_json ReportJson(const CalcRun& run);
+// The results under the engine's own names, the sections asked for, as one JSON object.
+void WriteReportJson(JsonWriter& w, const CalcRun& run, const ReportSections& sections);
+// Every section, two spaces a level, ending in a line break: what --json prints.
+std::string ReportJson(const CalcRun& run);
 // A readable table of the same results.
 std::string ReportText(const CalcRun& run);
 // The benefit grid and the income grid as the benefit screen shows them.

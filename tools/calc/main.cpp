@@ -25,7 +25,7 @@ constexpr const char* kUsage =
     "       vernoa-calc --data DIR --save CASE.json [--replace]\n"
     "       vernoa-calc --data DIR --case N [--today YYYY-MM-DD] [--json | --table]\n"
     "       vernoa-calc --data DIR --export N\n"
-    "       vernoa-calc --batch CASES.jsonl [--today YYYY-MM-DD]\n";
+    "       vernoa-calc --batch CASES.jsonl [--today YYYY-MM-DD] [--sections LIST]\n";
 
 struct Options {
     std::string casePath;
@@ -33,6 +33,7 @@ struct Options {
     std::string dataFolder;
     std::string savePath;
     std::string batchPath;
+    std::optional<vernoa::ReportSections> sections;
     int caseNumber = 0;
     int exportNumber = 0;
     bool json = false;
@@ -64,6 +65,14 @@ int PositiveNumber(const std::string& text) {
     return n;
 }
 
+vernoa::ReportSections Sections(const std::string& list) {
+    try {
+        return vernoa::ReportSections::Parse(list);
+    } catch (const std::invalid_argument& e) {
+        throw UsageError{e.what()};
+    }
+}
+
 void CheckCombination(const Options& o) {
     const int modes = !o.casePath.empty() + !o.batchPath.empty() + !o.savePath.empty() +
                       (o.caseNumber > 0) + (o.exportNumber > 0);
@@ -76,6 +85,9 @@ void CheckCombination(const Options& o) {
     }
     if (o.replace && o.savePath.empty()) {
         throw UsageError{"--replace goes with --save"};
+    }
+    if (o.sections && o.batchPath.empty()) {
+        throw UsageError{"--sections goes with --batch"};
     }
 }
 
@@ -103,6 +115,8 @@ Options ParseOptions(int argc, char** argv) {
             o.dataFolder = value();
         } else if (arg == "--batch") {
             o.batchPath = value();
+        } else if (arg == "--sections") {
+            o.sections = Sections(value());
         } else if (arg == "--save") {
             o.savePath = value();
         } else if (arg == "--case") {
@@ -153,7 +167,7 @@ int PrintResults(const Options& o, vernoa::CaseFile file, const vernoa::WorkingR
     const vernoa::Date today = ResolveToday(o, file.today);
     vernoa::RefuseDatesFromToday(file.record, today);
     const vernoa::CalcRun run = vernoa::RunCalculation(std::move(file), rates, today);
-    std::cout << (o.json    ? vernoa::ReportJson(run).dump(2) + "\n"
+    std::cout << (o.json    ? vernoa::ReportJson(run)
                   : o.table ? vernoa::GridText(run)
                             : vernoa::ReportText(run));
     return run.benefits.computed ? 0 : kExitCannotCompute;
@@ -171,10 +185,10 @@ int RunBatchFile(const Options& o) {
     if (!in) {
         throw Refusal{o.batchPath + ": cannot be opened"};
     }
-    return vernoa::RunBatch(in, std::cout, vernoa::WorkingRates{}, ResolveToday(o, std::nullopt)) ==
-                   0
-               ? 0
-               : kExitBadInput;
+    const int bad =
+        vernoa::RunBatch(in, std::cout, vernoa::WorkingRates{}, ResolveToday(o, std::nullopt),
+                         o.sections.value_or(vernoa::ReportSections::Summary()));
+    return bad == 0 ? 0 : kExitBadInput;
 }
 
 // A case saved from the command line keeps the figures of its calculation, as a save after the
