@@ -17,6 +17,7 @@
 #include "case/CaseStore.h"
 #include "tests/support/CaseBuilder.h"
 #include "tests/support/ModalDriver.h"
+#include "tests/support/ScriptedAnswers.h"
 #include "ui/main/ProcessingList.h"
 
 namespace vernoa {
@@ -34,18 +35,7 @@ private slots:
         qputenv("VERNOA_ROOT", dir_->filePath("kzt").toUtf8());
         qputenv("XDG_CONFIG_HOME", dir_->filePath("config").toUtf8());
         answers_.clear();
-        Messages::SetScript([this](const Messages::Record& r) {
-            asked_ << r.text;
-            if (answers_.empty()) {
-                return r.buttons == Messages::Buttons::Ok ||
-                               r.buttons == Messages::Buttons::OkCancel
-                           ? Messages::Answer::Ok
-                           : Messages::Answer::Yes;
-            }
-            const Messages::Answer a = answers_.front();
-            answers_.pop_front();
-            return a;
-        });
+        Messages::SetScript(test::AnswerInTurn(answers_, asked_));
         asked_.clear();
         data_ = Folder();
     }
@@ -59,9 +49,10 @@ private slots:
         const int recNo = StoreCase("ｻﾄｳ", "佐藤 一郎", "1952-04-02");
         OpenWindow();
         QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
-        QVERIFY(!window_->button("Next0")->isEnabled());  // no case open yet
-        Key(Qt::Key_F6);
+        Key(Qt::Key_F6);  // no case open yet: the birth date is missing
         QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
+        QCOMPARE(asked_, QStringList{"生年月日は必須入力です。"});
+        asked_.clear();
 
         QVERIFY(window_->RestoreCase(recNo));
         Key(Qt::Key_F6);
@@ -139,9 +130,11 @@ private slots:
         window_->currentCase().person.KANA =
             "ｱ";  // another case's kana and birth date: the save fails
         window_->currentCase().person.BIRTH = {1950, 1, 2};
+        window_->ShowPage(TNEN1F::ZokuPage);
         QVERIFY(!window_->close());
 
         window_->currentCase().person.KANA = "ｻﾄｳ";
+        window_->ShowPage(TNEN1F::ZokuPage);
         answers_ = {Messages::Answer::Yes};
         QVERIFY(window_->close());
         QVERIFY(CaseStore(data_.toStdString()).Exists(2));
@@ -440,6 +433,7 @@ private:
         c.person.BIRTH = {1952, 4, 2};
         c.RecomputeDerived();
         c.MarkModified();
+        window_->ShowPage(TNEN1F::ZokuPage);  // the page shows the case
     }
 
     void Key(Qt::Key key) { QTest::keyClick(window_.get(), key); }
