@@ -33,6 +33,11 @@ void SetPickerSettings(const PickerSettings& settings) {
     g_pickers = settings;
 }
 
+QString PickDateOver(const QWidget* widget) {
+    const QPoint at = PickerPosition(widget);
+    return PickDate(g_pickers.inputMode, at.x(), at.y(), g_pickers.keyPath);
+}
+
 DateField::DateField(QWidget* parent, QString pattern)
     : QLineEdit(parent), pattern_(std::move(pattern)) {
     setReadOnly(true);
@@ -72,8 +77,7 @@ void DateField::OpenPicker() {
 }
 
 QString DateField::Pick() {
-    const QPoint at = PickerPosition(this);
-    return PickDate(g_pickers.inputMode, at.x(), at.y(), g_pickers.keyPath);
+    return PickDateOver(this);
 }
 
 Date DateField::CheckedDate(const QString& picked) {

@@ -15,6 +15,9 @@ struct PickerSettings {
     QString keyPath;             // the settings file the pickers remember in
 };
 void SetPickerSettings(const PickerSettings& settings);
+// Opens the date picker the settings choose over the widget's window: "yyyymmdd", empty when
+// cancelled. For lines that hold a date without being a date field.
+QString PickDateOver(const QWidget* widget);
 
 // A read-only date field: a click, the space bar or a typed character opens the date picker,
 // Backspace and Delete clear it. Dates up to 1926/3/31 are refused with the old-law message.

@@ -1,9 +1,13 @@
 #include "ui/FormKeys.h"
 
+#include <algorithm>
+
 #include <QAbstractButton>
 #include <QAbstractItemView>
 #include <QAbstractSpinBox>
 #include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
 #include <QChildEvent>
 #include <QComboBox>
 #include <QFileDialog>
@@ -13,7 +17,10 @@
 #include <QKeyEvent>
 #include <QLocale>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QRegularExpression>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTextEdit>
 #include <QTreeView>
 
@@ -25,6 +32,74 @@ namespace {
 
 constexpr const char* kHelpOn = "ﾍﾙﾌﾟﾓｰﾄﾞにします";
 constexpr const char* kHelpOff = "通常ﾓｰﾄﾞにします";
+
+// The page of a tab widget that holds the control, when another tab is shown.
+QWidget* HiddenTabPageOf(QWidget* w) {
+    for (QWidget* p = w; p != nullptr && !p->isWindow(); p = p->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(p->parentWidget());
+        if (stack != nullptr && qobject_cast<QTabWidget*>(stack->parentWidget()) != nullptr &&
+            stack->currentWidget() != p) {
+            return p;
+        }
+    }
+    return nullptr;
+}
+
+QTabWidget* TabWidgetOf(QWidget* page) {
+    return qobject_cast<QTabWidget*>(page->parentWidget()->parentWidget());
+}
+
+// A control that would be seen once its tab is shown.
+bool ShownWithItsTab(QWidget* w) {
+    QWidget* page = HiddenTabPageOf(w);
+    if (page == nullptr) {
+        return false;
+    }
+    QTabWidget* tabs = TabWidgetOf(page);
+    return tabs->isVisible() && tabs->isTabEnabled(tabs->indexOf(page)) && w->isVisibleTo(page);
+}
+
+void ShowTabOf(QWidget* w) {
+    while (QWidget* page = HiddenTabPageOf(w)) {
+        TabWidgetOf(page)->setCurrentWidget(page);
+    }
+}
+
+// The exclusive group of a radio button: its button group, or its auto-exclusive siblings.
+QList<QAbstractButton*> RadioGroupOf(QWidget* w) {
+    auto* radio = qobject_cast<QRadioButton*>(w);
+    if (radio == nullptr) {
+        return {};
+    }
+    if (QButtonGroup* group = radio->group()) {
+        return group->exclusive() ? group->buttons() : QList<QAbstractButton*>{};
+    }
+    QList<QAbstractButton*> siblings;
+    if (radio->autoExclusive() && radio->parentWidget() != nullptr) {
+        for (QRadioButton* r :
+             radio->parentWidget()->findChildren<QRadioButton*>(Qt::FindDirectChildrenOnly)) {
+            if (r->autoExclusive() && r->group() == nullptr) {
+                siblings << r;
+            }
+        }
+    }
+    return siblings;
+}
+
+// A radio group is one stop: leaving it skips its other buttons, entering it stops at the
+// checked one.
+bool PassedInRadioGroup(QWidget* w, QWidget* from) {
+    const QList<QAbstractButton*> group = RadioGroupOf(w);
+    if (group.isEmpty()) {
+        return false;
+    }
+    if (group.contains(from)) {
+        return true;
+    }
+    const bool anyChecked =
+        std::any_of(group.begin(), group.end(), [](QAbstractButton* b) { return b->isChecked(); });
+    return anyChecked && !static_cast<QAbstractButton*>(w)->isChecked();
+}
 
 }  // namespace
 
@@ -80,7 +155,9 @@ bool FormKeys::MovesFocus(QWidget* target, int key) const {
         return false;
     }
     const bool enter = key == Qt::Key_Return || key == Qt::Key_Enter;
-    if (qobject_cast<QAbstractButton*>(target) != nullptr && enter) {
+    const bool choice = qobject_cast<QRadioButton*>(target) != nullptr ||
+                        qobject_cast<QCheckBox*>(target) != nullptr;
+    if (qobject_cast<QAbstractButton*>(target) != nullptr && !choice && enter) {
         return false;  // Enter presses a button
     }
     if (qobject_cast<QPlainTextEdit*>(target) != nullptr ||
@@ -93,13 +170,39 @@ bool FormKeys::MovesFocus(QWidget* target, int key) const {
     return enter || !ownsArrows;
 }
 
+bool FormKeys::Reachable(QWidget* w, QWidget* from) const {
+    return (w->focusPolicy() & Qt::TabFocus) && w->focusProxy() == nullptr && w->isEnabled() &&
+           w->window() == window_ && w != window_ && (w->isVisible() || ShownWithItsTab(w)) &&
+           !PassedInRadioGroup(w, from);
+}
+
 void FormKeys::MoveFocus(QWidget* from, bool forward) {
     QWidget* w = from;
     do {
         w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
-    } while (w != from && !((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
-                            w->window() == window_ && w != window_));
+    } while (w != from && !Reachable(w, from));
+    if (HiddenTabPageOf(w) != nullptr) {
+        from->clearFocus();  // else the tab gives the focus on its own, without entering it
+        ShowTabOf(w);
+    }
     w->setFocus(forward ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+}
+
+// Left and Right choose the neighbour in a radio group. The focus moves first, so that a
+// choice whose handler puts the focus elsewhere keeps it there.
+bool FormKeys::ChooseNeighbour(QWidget* target, int key) {
+    const QList<QAbstractButton*> group = RadioGroupOf(target);
+    const qsizetype at = group.indexOf(static_cast<QAbstractButton*>(target));
+    const qsizetype next = at + (key == Qt::Key_Left ? -1 : 1);
+    if (at < 0 || next < 0 || next >= group.size()) {
+        return at >= 0;
+    }
+    QAbstractButton* neighbour = group[next];
+    if (neighbour->isEnabled()) {
+        neighbour->setFocus(Qt::TabFocusReason);
+        neighbour->click();
+    }
+    return true;
 }
 
 bool FormKeys::HandleKey(QWidget* target, QKeyEvent* event) {
@@ -121,6 +224,9 @@ bool FormKeys::HandleKey(QWidget* target, QKeyEvent* event) {
     }
     if (event->modifiers() & Qt::AltModifier) {
         return false;
+    }
+    if ((key == Qt::Key_Left || key == Qt::Key_Right) && ChooseNeighbour(target, key)) {
+        return true;
     }
     if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Down) &&
         MovesFocus(target, key)) {
@@ -223,6 +329,15 @@ void UseJapaneseFileDetails(QFileDialog& dialog) {
     dialog.resize(kFileDialogSize);
     if (auto* details = dialog.findChild<QTreeView*>()) {
         details->header()->setSectionResizeMode(kDateColumn, QHeaderView::ResizeToContents);
+    }
+}
+
+void MoveFocusOn(QWidget* from) {
+    FormKeys* keys = from->window()->findChild<FormKeys*>(QString(), Qt::FindDirectChildrenOnly);
+    if (keys != nullptr) {
+        keys->MoveFocus(from, true);
+    } else {
+        from->nextInFocusChain()->setFocus(Qt::TabFocusReason);
     }
 }
 

@@ -16,7 +16,8 @@ namespace vernoa {
 // - a function key presses the button whose caption carries it ("終了(F1)"), only while enabled;
 // - Enter and Down move to the next control, Up to the previous one, except in controls that use
 //   those keys themselves (lists, multi-line texts, spin boxes, drop-down lists) and those a
-//   screen exempts;
+//   screen exempts; Enter presses a push button, but moves on from a radio button or check box;
+// - Left and Right choose the neighbouring button of a radio group;
 // - help mode: a click on a control shows its help topic and does nothing else; the help button
 //   and Escape end it;
 // - Ctrl+P makes a hard copy of the window.
@@ -40,6 +41,11 @@ public:
     // Handles a key the window itself received; true when it was one of the conventions.
     bool HandleWindowKey(QKeyEvent* event);
 
+    // Moves the focus to the next (or previous) control that takes it: a radio group is one stop,
+    // at its checked button, and a control on a tab that is not shown is reached by showing its
+    // tab.
+    void MoveFocus(QWidget* from, bool forward);
+
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
@@ -47,7 +53,8 @@ private:
     bool HandleKey(QWidget* target, QKeyEvent* event);
     bool HandleHelpClick(QWidget* target, QEvent* event);
     bool MovesFocus(QWidget* target, int key) const;
-    void MoveFocus(QWidget* from, bool forward);
+    bool Reachable(QWidget* w, QWidget* from) const;
+    bool ChooseNeighbour(QWidget* target, int key);
     void Watch(QObject* root);
 
     QWidget* window_;
@@ -59,6 +66,8 @@ private:
 
 // Makes the dialog Qt's own file dialog, with the sizes, types and dates of its files in Japanese.
 void UseJapaneseFileDetails(QFileDialog& dialog);
+// Moves the focus on from a control, as Enter does on its screen.
+void MoveFocusOn(QWidget* from);
 
 // Saves a picture of a window as a PNG file the user picks (the hard copy until printing exists).
 void SaveWindowPicture(QWidget* window);

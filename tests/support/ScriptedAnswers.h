@@ -7,8 +7,23 @@
 
 namespace vernoa::test {
 
-// Answers the program's message boxes by script: with the answers queued first, then with OK, or
-// Yes where a box has no OK. Every text asked is noted.
+// A script for Messages: each box takes the next queued answer, else OK or Yes, and its text is
+// recorded.
+inline Messages::Script AnswerInTurn(std::deque<Messages::Answer>& answers, QStringList& asked) {
+    return [&answers, &asked](const Messages::Record& r) {
+        asked << r.text;
+        if (answers.empty()) {
+            return r.buttons == Messages::Buttons::Ok || r.buttons == Messages::Buttons::OkCancel
+                       ? Messages::Answer::Ok
+                       : Messages::Answer::Yes;
+        }
+        const Messages::Answer a = answers.front();
+        answers.pop_front();
+        return a;
+    };
+}
+
+// The same script with its queue and record kept together.
 struct ScriptedAnswers {
     std::deque<Messages::Answer> queued;
     QStringList asked;
@@ -16,18 +31,7 @@ struct ScriptedAnswers {
     void Install() {
         queued.clear();
         asked.clear();
-        Messages::SetScript([this](const Messages::Record& r) {
-            asked << r.text;
-            if (queued.empty()) {
-                return r.buttons == Messages::Buttons::Ok ||
-                               r.buttons == Messages::Buttons::OkCancel
-                           ? Messages::Answer::Ok
-                           : Messages::Answer::Yes;
-            }
-            const Messages::Answer a = queued.front();
-            queued.pop_front();
-            return a;
-        });
+        Messages::SetScript(AnswerInTurn(queued, asked));
     }
 };
 

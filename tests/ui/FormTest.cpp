@@ -1,8 +1,11 @@
 #include "ui/Form.h"
 
+#include <QButtonGroup>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QSignalSpy>
+#include <QTabWidget>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 #include <QtTest>
@@ -93,6 +96,46 @@ private slots:
         form_->KeepArrowKeys(form_->second);
         QTest::keyClick(form_->second, Qt::Key_Down);
         QCOMPARE(QApplication::focusWidget(), form_->second);
+    }
+
+    // Enter reaches the controls of the next tab, a radio group is one stop at its checked
+    // button, and Left and Right choose within the group.
+    void enterCrossesTabsAndRadioGroups() {
+        Form form;
+        auto* tabs = new QTabWidget(&form);
+        auto* first = new QWidget;
+        auto* name = new QLineEdit(first);
+        auto* group = new QButtonGroup(first);
+        auto* yes = new QRadioButton("あり", first);
+        auto* no = new QRadioButton("なし", first);
+        group->addButton(yes);
+        group->addButton(no);
+        no->setChecked(true);
+        auto* firstLayout = new QVBoxLayout(first);
+        for (QWidget* w :
+             {static_cast<QWidget*>(name), static_cast<QWidget*>(yes), static_cast<QWidget*>(no)}) {
+            firstLayout->addWidget(w);
+        }
+        auto* second = new QWidget;
+        auto* address = new QLineEdit(second);
+        (new QVBoxLayout(second))->addWidget(address);
+        tabs->addTab(first, "1");
+        tabs->addTab(second, "2");
+        (new QVBoxLayout(&form))->addWidget(tabs);
+        form.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        name->setFocus();
+        QTest::keyClick(name, Qt::Key_Return);
+        QCOMPARE(form.focusWidget(), no);
+        QTest::keyClick(no, Qt::Key_Left);
+        QVERIFY(yes->isChecked());
+        QCOMPARE(form.focusWidget(), yes);
+        QTest::keyClick(yes, Qt::Key_Return);
+        QCOMPARE(tabs->currentWidget(), second);
+        QCOMPARE(form.focusWidget(), address);
+        QTest::keyClick(address, Qt::Key_Up);
+        QCOMPARE(tabs->currentWidget(), first);
+        QCOMPARE(form.focusWidget(), yes);
     }
 
     void helpModeShowsTheTopicAndSwallowsTheClick() {

@@ -53,9 +53,10 @@ private slots:
         const int recNo = StoreCase("ｻﾄｳ", "佐藤 一郎", "1952-04-02");
         OpenWindow();
         QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
-        QVERIFY(!window_->button("Next0")->isEnabled());  // no case open yet
-        Key(Qt::Key_F6);
+        Key(Qt::Key_F6);  // no case open yet: the birth date is missing
         QCOMPARE(window_->page(), int(TNEN1F::ZokuPage));
+        QCOMPARE(asked_, QStringList{"生年月日は必須入力です。"});
+        asked_.clear();
 
         QVERIFY(window_->RestoreCase(recNo));
         Key(Qt::Key_F6);
@@ -133,9 +134,11 @@ private slots:
         window_->currentCase().person.KANA =
             "ｱ";  // another case's kana and birth date: the save fails
         window_->currentCase().person.BIRTH = {1950, 1, 2};
+        window_->ShowPage(TNEN1F::ZokuPage);
         QVERIFY(!window_->close());
 
         window_->currentCase().person.KANA = "ｻﾄｳ";
+        window_->ShowPage(TNEN1F::ZokuPage);
         answers_ = {Messages::Answer::Yes};
         QVERIFY(window_->close());
         QVERIFY(CaseStore(data_.toStdString()).Exists(2));
@@ -460,21 +463,21 @@ private slots:
         QCOMPARE(Placed(), QRect(0, 0, 784, 760));
 
         window_->move(40, 30);
-        window_->resize(700, 500);
+        window_->resize(700, 600);
         QVERIFY(window_->close());
         QCOMPARE(Settings().ReadInteger("TNEN1F", "LEFT"), 40);
         QCOMPARE(Settings().ReadInteger("TNEN1F", "TOP"), 30);
         QCOMPARE(Settings().ReadInteger("TNEN1F", "WIDTH"), 700);
-        QCOMPARE(Settings().ReadInteger("TNEN1F", "HEIGHT"), 500);
+        QCOMPARE(Settings().ReadInteger("TNEN1F", "HEIGHT"), 600);
         OpenWindow();
-        QCOMPARE(Placed(), QRect(40, 30, 700, 500));
+        QCOMPARE(Placed(), QRect(40, 30, 700, 600));
 
         QVERIFY(window_->close());
         Settings().WriteInteger("TNEN1F", "LEFT", 5000);
         Settings().WriteInteger("TNEN1F", "TOP", -300);
         Settings().WriteInteger("TNEN1F", "WIDTH", 3000);
         OpenWindow();
-        QCOMPARE(Placed(), QRect(0, 0, 784, 500));
+        QCOMPARE(Placed(), QRect(0, 0, 784, 600));
     }
 
     void theAboutBoxShowsItsTextsWhole() {
@@ -585,6 +588,7 @@ private:
         c.person.BIRTH = {1952, 4, 2};
         c.RecomputeDerived();
         c.MarkModified();
+        window_->ShowPage(TNEN1F::ZokuPage);  // the page shows the case
     }
 
     void Key(Qt::Key key) { QTest::keyClick(window_.get(), key); }

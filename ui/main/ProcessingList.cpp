@@ -1,9 +1,11 @@
 #include "ui/main/ProcessingList.h"
 
 #include <QCollator>
+#include <QDataStream>
 #include <QHeaderView>
 #include <QLabel>
 #include <QListView>
+#include <QMimeData>
 #include <QPainter>
 #include <QStackedWidget>
 #include <QTreeView>
@@ -18,8 +20,9 @@ namespace {
 constexpr int kRecNoRole = Qt::UserRole + 1;
 constexpr int kMaleRole = Qt::UserRole + 2;
 
-// The pictures of a row: a man, a woman; the open case's row is marked.
-QIcon Picture(bool male, bool open, int size) {
+}  // namespace
+
+QIcon CasePicture(bool male, bool open, int size) {
     QPixmap pixmap(size, size);
     pixmap.fill(Qt::transparent);
     QPainter painter(&pixmap);
@@ -37,8 +40,6 @@ QIcon Picture(bool male, bool open, int size) {
                             size / 8);
     return QIcon(pixmap);
 }
-
-}  // namespace
 
 ProcessingList::ProcessingList(QWidget* parent) : QWidget(parent) {
     setObjectName("TaisyoList");
@@ -112,6 +113,40 @@ void ProcessingList::SetViewStyle(int style) {
     icons_->setWordWrap(viewStyle_ == 0);
     icons_->setResizeMode(QListView::Adjust);
     icons_->setGridSize(GridSize());
+    AllowDragging();
+}
+
+// A row can be dragged onto the client data page (the spouse picture, the tabs).
+void ProcessingList::AllowDragging() {
+    for (QAbstractItemView* view :
+         {static_cast<QAbstractItemView*>(icons_), static_cast<QAbstractItemView*>(details_)}) {
+        view->setDragEnabled(true);
+        view->setDragDropMode(QAbstractItemView::DragOnly);
+    }
+}
+
+QVector<int> ProcessingList::DraggedRecNos(const QMimeData* mime) {
+    static const QString kItemList = "application/x-qabstractitemmodeldatalist";
+    QVector<int> recNos;
+    if (mime == nullptr || !mime->hasFormat(kItemList)) {
+        return recNos;
+    }
+    QByteArray encoded = mime->data(kItemList);
+    QDataStream stream(&encoded, QIODevice::ReadOnly);
+    while (!stream.atEnd()) {
+        int row = 0;
+        int column = 0;
+        QMap<int, QVariant> roles;
+        stream >> row >> column >> roles;
+        const int recNo = roles.value(kRecNoRole).toInt();
+        if (stream.status() != QDataStream::Ok) {
+            break;
+        }
+        if (recNo > 0 && !recNos.contains(recNo)) {
+            recNos << recNo;
+        }
+    }
+    return recNos;
 }
 
 QSize ProcessingList::GridSize() const {
@@ -279,7 +314,7 @@ void ProcessingList::SetOpenCase(int recNo) {
 void ProcessingList::UpdatePicture(int row) {
     QStandardItem* item = model_.item(row, 0);
     const bool open = item->data(kRecNoRole).toInt() == openCase_ && openCase_ != 0;
-    item->setIcon(Picture(item->data(kMaleRole).toBool(), open, 32));
+    item->setIcon(CasePicture(item->data(kMaleRole).toBool(), open, 32));
 }
 
 QString ProcessingList::SortKey(int row, int displayedColumn) const {

@@ -7,11 +7,15 @@
 #include "ui/main/ListColumns.h"
 
 class QLabel;
+class QMimeData;
 class QListView;
 class QStackedWidget;
 class QTreeView;
 
 namespace vernoa {
+
+// The picture of a case: a man or a woman; the open case's picture is marked.
+QIcon CasePicture(bool male, bool open, int size);
 
 // The processing list ("処理対象リスト"): the cases the adviser is working on, one row per case,
 // shown as large icons, small icons, a list or details (view styles 0 to 3).
@@ -38,6 +42,9 @@ public:
     // Marks the row of the open case (at most one).
     void SetOpenCase(int recNo);
 
+    // The case numbers of the rows a drag carries; none for a drag from elsewhere.
+    static QVector<int> DraggedRecNos(const QMimeData* mime);
+
     // Sorts by a displayed column: each call on the same column reverses the order, the first
     // ascending; column 0 sorts by the kana, date columns by their hidden keys. The selected rows
     // stay selected.
@@ -59,6 +66,7 @@ private:
     QString SortKey(int row, int displayedColumn) const;
     int HiddenColumn(int offset) const;
     void UpdateCount();
+    void AllowDragging();
     // Each column at least its catalogue width, wider where its texts need it.
     void FitColumns();
     void UpdatePicture(int row);

@@ -21,6 +21,7 @@
 #include "ui/FormKeys.h"
 #include "ui/entry/TNEN1DF.h"
 #include "ui/main/CaseStatusBar.h"
+#include "ui/main/ClientDataPage.h"
 #include "ui/main/EnrollmentHistoryPage.h"
 #include "ui/main/ProcessingList.h"
 
@@ -95,7 +96,7 @@ TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget
     status_ = new CaseStatusBar(this);
     statusBar()->addWidget(status_, 1);
     LoadListState();
-    case_.Clear();
+    StartNewCase(case_);
     ShowPage(ZokuPage);
     RestoreGeometry();
 }
@@ -157,8 +158,11 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
     caption->setFont(big);
     layout->addWidget(caption);
     if (page == ZokuPage) {
-        list_ = new ProcessingList(sheet);
-        layout->addWidget(list_, 1);
+        clientPage_ = new ClientDataPage(sheet);
+        list_ = new ProcessingList(clientPage_);
+        clientPage_->SetListPane(list_);
+        layout->addWidget(clientPage_, 1);
+        HookClientPage();
         connect(list_, &ProcessingList::selectionChanged, this, &TNEN1F::UpdateMenus);
         connect(list_, &ProcessingList::activated, this, [this](int recNo) { RestoreCase(recNo); });
     } else if (page == KanyuPage) {
@@ -225,6 +229,10 @@ QPushButton* TNEN1F::button(const QString& objectName) const {
 }
 
 void TNEN1F::ShowPage(int page) {
+    if (page == ZokuPage) {
+        RefreshClientPage();
+        clientPage_->ShowFirstTab();
+    }
     pages_->setCurrentIndex(page);
     // The desktop adds the program's name to the caption itself.
     setWindowTitle(kPages[page].title);
@@ -243,10 +251,6 @@ void TNEN1F::ShowPage(int page) {
 }
 
 void TNEN1F::UpdateButtons() {
-    const bool hasBirth = !case_.person.BIRTH.empty();
-    if (QPushButton* next = button("Next0")) {
-        next->setEnabled(hasBirth);
-    }
     if (QPushButton* next = button("Next2")) {
         next->setEnabled(!page2NextBlocked_);
     }
@@ -264,7 +268,9 @@ void TNEN1F::UpdateStatus() {
 void TNEN1F::Next() {
     switch (page()) {
         case ZokuPage:
-            ShowPage(KanyuPage);
+            if (LeaveClientPage()) {
+                ShowPage(KanyuPage);
+            }
             break;
         case KanyuPage: {
             const EnrollmentCheck check = RunEnrollmentCheck(case_, ProgramToday());
@@ -340,15 +346,16 @@ void TNEN1F::keyPressEvent(QKeyEvent* event) {
 }
 
 bool TNEN1F::EnteredForSave() const {
-    return !case_.person.NAME.empty() && !case_.person.KANA.empty() && !case_.person.BIRTH.empty();
+    const T_JNJR99_REC& person = ShownPerson();
+    return !person.NAME.empty() && !person.KANA.empty() && !person.BIRTH.empty();
 }
 
 void TNEN1F::closeEvent(QCloseEvent* event) {
     if (!closingAnswered_) {
-        if (case_.IsModified() && EnteredForSave()) {
+        if (Unsaved() && EnteredForSave()) {
             const Messages::Answer a =
                 Messages::Ask(this,
-                              QString::fromStdString(case_.person.NAME) +
+                              QString::fromStdString(ShownPerson().NAME) +
                                   " さんのﾃﾞｰﾀは保存されていません。\r\n終了する前に保存しますか？",
                               Messages::Buttons::YesNoCancel);
             if (a == Messages::Answer::Cancel || (a == Messages::Answer::Yes && !SaveCase(false))) {

@@ -9,6 +9,7 @@
 #include "app/SettingsStore.h"
 #include "case/CaseStore.h"
 #include "core/CaseRecord.h"
+#include "ui/main/ClientDataRules.h"
 
 class QAction;
 class QMenu;
@@ -20,6 +21,7 @@ namespace vernoa {
 
 class CaseStatusBar;
 class EnrollmentHistoryPage;
+class ClientDataPage;
 class FormKeys;
 class ProcessingList;
 
@@ -41,6 +43,9 @@ public:
     T_CASE_REC& currentCase() { return case_; }
     ProcessingList& list() { return *list_; }
     EnrollmentHistoryPage& enrollmentPage() { return *enrollment_; }
+    ClientDataPage& clientPage() { return *clientPage_; }
+    // What leaving page 0 derived for the later pages.
+    const ClientFigures& clientFigures() const { return clientFigures_; }
     int page() const;
     QAction* action(const QString& objectName) const;
     QPushButton* button(const QString& objectName) const;
@@ -99,6 +104,19 @@ private:
     void StoreHistory();
     void SaveListState();
     bool EnteredForSave() const;
+    // Page 0: the client data page edits a copy that the case takes back on leaving or saving.
+    void HookClientPage();
+    void TakeClientPage();
+    void RefreshClientPage();
+    bool LeaveClientPage();
+    // The person as the adviser sees it: page 0's copy while it is shown.
+    const T_JNJR99_REC& ShownPerson() const;
+    bool Unsaved() const;
+    void LinkSelectedAsSpouse();
+    // Restores a case as a saved-history item does, adding its row to the list.
+    void RestoreFromHistory(int recNo);
+    // Restores the case of the one row selected or dropped; several are refused.
+    void RestoreOneOf(const QVector<int>& recNos);
 
     std::unique_ptr<DataModule> data_;
     SettingsStore settings_;
@@ -107,6 +125,8 @@ private:
     QStackedWidget* pages_;
     ProcessingList* list_;
     EnrollmentHistoryPage* enrollment_;
+    ClientDataPage* clientPage_;
+    ClientFigures clientFigures_;
     CaseStatusBar* status_;
     QToolButton* helpButton_;
     QMenu* historyMenu_;

@@ -8,6 +8,8 @@
 #include "app/ProgramState.h"
 #include "case/DbError.h"
 #include "core/Era.h"
+#include "ui/main/ClientDataPage.h"
+#include "ui/main/ClientDataTexts.h"
 #include "ui/main/ProcessingList.h"
 #include "ui/main/TNEN1F.h"
 #include "ui/main/TNESV2F.h"
@@ -26,10 +28,6 @@ DateTime Now() {
     return {ProgramToday(), time.hour(), time.minute(), time.second()};
 }
 
-QString Name(const T_CASE_REC& c) {
-    return QString::fromStdString(c.person.NAME);
-}
-
 // Reads "0", "1", ... of a section until a key is missing.
 QVector<int> ReadNumbers(const SettingsStore& settings, const char* section, int limit = 100000) {
     QVector<int> numbers;
@@ -46,17 +44,21 @@ CaseStore TNEN1F::Store() const {
 }
 
 bool TNEN1F::SaveCase(bool explicitSave) {
+    if (page() == ZokuPage) {
+        TakeClientPage();
+    }
     SaveOutcome outcome;
     try {
         outcome = Store().Save(case_, Now());
     } catch (const std::exception& e) {
         ReportFailure(e);
+        RefreshClientPage();
         return false;
     }
     if (settings_.IsOn(setting::kSetting, "JYOGAI")) {
         list_->RemoveCases({outcome.recNo});
         if (explicitSave) {
-            case_.Clear();
+            StartNewCase(case_);
             list_->SetOpenCase(0);
         }
     } else {
@@ -67,6 +69,7 @@ bool TNEN1F::SaveCase(bool explicitSave) {
         }
     }
     RecordHistory(outcome.recNo);
+    RefreshClientPage();
     if (explicitSave) {
         Messages::Inform(this, "保存は完了しました。");
     }
@@ -111,12 +114,8 @@ void TNEN1F::RebuildHistoryMenu() {
             QString::fromStdString(FormatDate(summary.person.UP_YMD, "yyyy/mm/dd hh:nn"));
         QAction* item = historyMenu_->addAction(caption);
         item->setObjectName("History" + QString::number(history_.size()));
-        connect(item, &QAction::triggered, this, [this, recNo = recNo] {
-            if (RestoreCase(recNo) && list_->RowOf(recNo) < 0) {
-                PutListRows({recNo});
-                list_->SetOpenCase(recNo);
-            }
-        });
+        connect(item, &QAction::triggered, this,
+                [this, recNo = recNo] { RestoreFromHistory(recNo); });
         history_ << recNo;
     }
     StoreHistory();
@@ -124,11 +123,12 @@ void TNEN1F::RebuildHistoryMenu() {
 }
 
 bool TNEN1F::AskToSaveBefore(const QString& question) {
-    if (!case_.IsModified() || !EnteredForSave()) {
+    if (!Unsaved() || !EnteredForSave()) {
         return true;
     }
     const Messages::Answer a =
-        Messages::Ask(this, Name(case_) + question, Messages::Buttons::YesNoCancel);
+        Messages::Ask(this, QString::fromStdString(ShownPerson().NAME) + question,
+                      Messages::Buttons::YesNoCancel);
     return a == Messages::Answer::No || (a == Messages::Answer::Yes && SaveCase(false));
 }
 
@@ -137,7 +137,7 @@ bool TNEN1F::RestoreCase(int recNo) {
         Messages::Warn(this, "このﾃﾞｰﾀは現在処理中です。");
         return false;
     }
-    if (!AskToSaveBefore(" さんのﾃﾞｰﾀは保存されていません。\r\n保存しますか？")) {
+    if (!AskToSaveBefore(texts::client::kUnsavedSaveFirst)) {
         return false;
     }
     try {
@@ -147,28 +147,39 @@ bool TNEN1F::RestoreCase(int recNo) {
         return false;
     }
     list_->SetOpenCase(recNo);
+    RefreshClientPage();
     UpdateButtons();
     UpdateMenus();
     return true;
 }
 
 void TNEN1F::RestoreSelected() {
-    const QVector<int> selected = list_->SelectedRecNos();
-    if (selected.size() > 1) {
+    RestoreOneOf(list_->SelectedRecNos());
+}
+
+void TNEN1F::RestoreOneOf(const QVector<int>& recNos) {
+    if (recNos.size() > 1) {
         Messages::Warn(this, "複数ﾃﾞｰﾀを復元することはできません。");
         return;
     }
-    if (!selected.isEmpty()) {
-        RestoreCase(selected.front());
+    if (!recNos.isEmpty()) {
+        RestoreCase(recNos.front());
     }
 }
 
 void TNEN1F::NewCase() {
-    if (!AskToSaveBefore(" さんのﾃﾞｰﾀは保存されていません。\r\n保存しますか？")) {
+    if (Unsaved() && EnteredForSave()) {
+        if (!AskToSaveBefore(texts::client::kUnsavedSaveFirst)) {
+            return;
+        }
+    } else if (Messages::Ask(this, texts::client::kNewCaseClears, Messages::Buttons::OkCancel) ==
+               Messages::Answer::Cancel) {
         return;
     }
-    case_.Clear();
+    StartNewCase(case_);
     list_->SetOpenCase(0);
+    RefreshClientPage();
+    clientPage_->ShowFirstTab();
     UpdateButtons();
     UpdateMenus();
 }

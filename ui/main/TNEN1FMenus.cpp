@@ -77,7 +77,8 @@ void TNEN1F::BuildMenus() {
     file->setObjectName("FileMenu");
     AddAction(file, "NewCaseItem", "新規作成(&N)", [this] { NewCase(); });
     AddAction(file, "RestoreItem", "復元(&O)", [this] { RestoreSelected(); });
-    AddAction(file, "RestoreSpouseItem", case_.person.SEX ? "妻を復元(&A)" : "夫を復元(&A)");
+    AddAction(file, "RestoreSpouseItem", "妻を復元(&A)",
+              [this] { RestoreFromHistory(ShownPerson().HAI_RECNO); });
     QAction* save = AddAction(file, "SaveItem", "保存(&S)", [this] { SaveCase(true); });
     save->setShortcut(QKeySequence("Ctrl+S"));
     historyMenu_ = file->addMenu("保存履歴リスト(&R)");
@@ -163,7 +164,7 @@ void TNEN1F::BuildMenus() {
     listMenu_->addAction(action("RestoreItem"));
     AddAction(listMenu_, "ExcludeItem", "リストより除外(&D)", [this] { RemoveSelectedFromList(); });
     AddAction(listMenu_, "PropertiesItem", "プロパティ(&R)...", [this] { ShowProperties(); });
-    AddAction(listMenu_, "SetSpouseItem", "配偶者にセット(&S)");
+    AddAction(listMenu_, "SetSpouseItem", "配偶者にセット(&S)", [this] { LinkSelectedAsSpouse(); });
     list_->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(list_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
         QMenu menu(this);
@@ -191,10 +192,13 @@ void TNEN1F::UpdateMenus() {
     action("RestoreItem")->setEnabled(selected);
     action("ExcludeItem")->setEnabled(selected);
     action("PropertiesItem")->setEnabled(selected);
+    action("SetSpouseItem")->setEnabled(selected);
     action("HomeItem")->setEnabled(!first);
-    action("SaveItem")->setEnabled(case_.IsModified() && EnteredForSave());
+    action("SaveItem")->setEnabled(Unsaved() && EnteredForSave());
     historyMenu_->setEnabled(first && !history_.isEmpty());
-    action("RestoreSpouseItem")->setText(case_.person.SEX ? "妻を復元(&A)" : "夫を復元(&A)");
+    const T_JNJR99_REC& person = ShownPerson();
+    action("RestoreSpouseItem")->setText(person.SEX ? "妻を復元(&A)" : "夫を復元(&A)");
+    action("RestoreSpouseItem")->setEnabled(first && person.HAIGUSYA && person.HAI_RECNO > 0);
     for (QAction* a : later_) {
         a->setEnabled(false);
     }
