@@ -1,7 +1,9 @@
 #include "ui/main/EnrollmentHistoryPage.h"
 
+#include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QTableWidget>
@@ -203,6 +205,41 @@ private slots:
         QCOMPARE(grid_->rowCount(), 5);
         QCOMPARE(grid_->currentRow(), 1);
         QCOMPARE(grid_->item(1, 5)->text(), QString("免除"));
+        QVERIFY(window_->currentCase().IsModified());
+    }
+
+    // F7 opens the real enrollment dialog on page 1; what it registers is taken into the case.
+    void aPeriodAddedThroughTheEnrollmentDialog() {
+        const auto steps = [](QWidget* dialog) {
+            QCOMPARE(dialog->windowTitle(), QString("保険加入歴入力"));
+            // Born 1960-06-15: from the month age 21 is reached (1981/6) to the month before 22
+            // (1982/5), inside the gap between the student and the employees' periods.
+            for (auto [field, age] : {std::pair{"AgeFrEdit", "21"}, std::pair{"AgeToEdit", "21"}}) {
+                auto* edit = dialog->findChild<QLineEdit*>(field);
+                QVERIFY(edit != nullptr);
+                edit->setFocus();
+                QTest::keyClicks(edit, age);
+                QTest::keyClick(edit, Qt::Key_Return);
+            }
+            auto* schemes = dialog->findChild<QComboBox*>("schemeList");
+            QVERIFY(schemes != nullptr);
+            schemes->setFocus();
+            QTest::keyClick(schemes,
+                            Qt::Key_Home);  // the first scheme: national pension, category 1
+            QTest::keyClick(dialog->focusWidget(), Qt::Key_F8);
+        };
+        OnNextModal([steps](QWidget* dialog) {
+            steps(dialog);
+            if (dialog->isVisible()) {  // a step failed: close without registering
+                QTest::keyClick(dialog->focusWidget(), Qt::Key_F1);
+            }
+        });
+        Key(Qt::Key_F7);
+        QCOMPARE(messages_.asked, QStringList());
+        QCOMPARE(grid_->rowCount(), 5);
+        QCOMPARE(RowTexts(1), (QStringList{"昭和56年06月", "21", "昭和57年05月", "21",
+                                           "国民年金第１号被保険者", "納付済"}));
+        QCOMPARE(grid_->currentRow(), 1);
         QVERIFY(window_->currentCase().IsModified());
     }
 
