@@ -4,6 +4,7 @@
 
 #include "core/Calendar.h"
 #include "core/SchemeCodes.h"
+#include "engine/RemunerationAverages.h"
 #include "engine/StatutoryConstants.h"
 #include "ui/entry/TNEN1DFTexts.h"
 
@@ -210,24 +211,10 @@ void ClearFamilyAverages(T_JNJR96_REC& averages, int scheme, bool untilToday) {
             today = todayOld = 0;
         }
     };
-    switch (scheme) {
-        case Scheme::Kosei:
-        case Scheme::KoseiMiner:
-        case Scheme::Mariner:
-        case Scheme::KoseiKind4:
-        case Scheme::MarinerVoluntary:
-            clear(averages.KO_HYO, averages.KO_HYO_OLD, averages.KO_HON_HYO,
-                  averages.KO_HON_HYO_OLD);
-            return;
-        case Scheme::KyosaiNational:
-        case Scheme::KyosaiLocal:
-        case Scheme::KyosaiPrivate:
-        case Scheme::KyosaiAgri:
-            clear(averages.KY_HYO, averages.KY_HYO_OLD, averages.KY_HON_HYO,
-                  averages.KY_HON_HYO_OLD);
-            return;
-        default:
-            return;
+    if (InMode(scheme, RemunerationMode::Kosei)) {
+        clear(averages.KO_HYO, averages.KO_HYO_OLD, averages.KO_HON_HYO, averages.KO_HON_HYO_OLD);
+    } else if (InMode(scheme, RemunerationMode::Kyosai)) {
+        clear(averages.KY_HYO, averages.KY_HYO_OLD, averages.KY_HON_HYO, averages.KY_HON_HYO_OLD);
     }
 }
 

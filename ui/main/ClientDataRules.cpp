@@ -8,6 +8,7 @@
 #include "core/Era.h"
 #include "core/SchemeCodes.h"
 #include "core/Utf8.h"
+#include "engine/RemunerationAverages.h"
 #include "engine/StatutoryConstants.h"
 #include "ui/main/ClientDataTexts.h"
 
@@ -44,20 +45,8 @@ void ZeroAveragesAndModelWages(T_JNJR96_REC& a) {
 }
 
 bool IsEmployeeScheme(const T_JNJR03_REC& p) {
-    switch (CodeNumber(p.TYPE)) {
-        case Scheme::Kosei:
-        case Scheme::KoseiMiner:
-        case Scheme::Mariner:
-        case Scheme::KoseiKind4:
-        case Scheme::MarinerVoluntary:
-        case Scheme::KyosaiNational:
-        case Scheme::KyosaiLocal:
-        case Scheme::KyosaiPrivate:
-        case Scheme::KyosaiAgri:
-            return true;
-        default:
-            return false;
-    }
+    const int scheme = CodeNumber(p.TYPE);
+    return InMode(scheme, RemunerationMode::Kosei) || InMode(scheme, RemunerationMode::Kyosai);
 }
 
 struct MonthRange {
