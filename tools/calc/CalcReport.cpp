@@ -480,10 +480,15 @@ void WriteReportJson(JsonWriter& w, const CalcRun& run, const ReportSections& se
 }
 
 std::string ReportJson(const CalcRun& run) {
+    // Room for a whole report from the start: growing by doubling would copy and touch about
+    // twice the memory, which is a fair share of a single case's run.
+    constexpr size_t kUsualReportBytes = 256 * 1024;
     std::string text;
+    text.reserve(kUsualReportBytes);
     JsonWriter w(text, 2);
     WriteReportJson(w, run, ReportSections::All());
-    return text + "\n";
+    text += '\n';
+    return text;
 }
 
 std::string GridText(const CalcRun& run) {
