@@ -50,7 +50,8 @@ public:
         q_.EmployeeTotal = Whole(t_.KoseiMonths() + t_.KyosaiMonths());
         EmployeeRoute();
         ChukoreiRoutes(kChukoreiRoute, in_.ageMonth <= kChukoreiRoute.back().upTo,
-                       texts::kChukoreiGeneral, texts::kChukoreiKind3);
+                       {texts::kChukoreiGeneral, &q_.shortages.Chukorei},
+                       {texts::kChukoreiKind3, &q_.shortages.Kind3});
         q_.ChukoreiRequirement = Requirement(kChukoreiRoute, in_.ageMonth);
         if (Whole(t_.FishermanActual) >= kFishermanMonths ||
             Whole(t_.Mine1954) >= kMine1954Months) {
@@ -72,7 +73,8 @@ public:
             q_.lines.push_back(texts::kReturnLumpSum);
         }
         if (OkinawaRouteApplies()) {
-            ChukoreiRoutes(kOkinawaRoute, true, texts::kOkinawaGeneral, texts::kOkinawaKind3);
+            ChukoreiRoutes(kOkinawaRoute, true, {texts::kOkinawaGeneral, &q_.shortages.Okinawa},
+                           {texts::kOkinawaKind3, &q_.shortages.OkinawaKind3});
         }
         if (q_.KyosaiYearEndMonths > 0) {
             q_.lines.push_back(texts::YearEndNote(q_.KyosaiYearEndMonths));
@@ -108,23 +110,30 @@ private:
         const int shortage = q_.EmployeeRequirement - q_.EmployeeTotal - Whole(t_.KyosaiPre1961);
         if (shortage >= 1 && q_.EmployeeTotal > 0) {
             q_.EmployeeShortage = LessYearEndMonths(shortage);
+            q_.shortages.Employee = q_.EmployeeShortage;
             q_.lines.push_back(
                 ShortageLine(texts::kEmployeeRoute, q_.EmployeeRequirement, q_.EmployeeShortage));
         }
     }
 
+    // A route's line head and where its shown shortage is kept.
+    struct RouteLine {
+        const char* head;
+        int* shortage;
+    };
+
     // The middle-aged test over the general months and over the third-kind months from 35.
-    void ChukoreiRoutes(std::span<const MonthRequirement> table, bool applies,
-                        const char* generalHead, const char* kind3Head) {
+    void ChukoreiRoutes(std::span<const MonthRequirement> table, bool applies, RouteLine general,
+                        RouteLine kind3) {
         if (!applies) {
             return;
         }
         const int requirement = Requirement(table, in_.ageMonth);
-        ChukoreiRoute(requirement, t_.Chukorei, t_.ChukoreiVoluntary, generalHead);
-        ChukoreiRoute(requirement, t_.Kind3From35, t_.Kind3From35Voluntary, kind3Head);
+        ChukoreiRoute(requirement, t_.Chukorei, t_.ChukoreiVoluntary, general);
+        ChukoreiRoute(requirement, t_.Kind3From35, t_.Kind3From35Voluntary, kind3);
     }
 
-    void ChukoreiRoute(int requirement, double months, double voluntary, const char* head) {
+    void ChukoreiRoute(int requirement, double months, double voluntary, RouteLine line) {
         const int whole = Whole(months);
         if (whole >= requirement) {
             if (Whole(months - voluntary) >= kChukoreiOrdinaryMinimum) {
@@ -132,7 +141,8 @@ private:
                 q_.Kosei20Years = true;
             }
         } else if (whole != 0) {
-            q_.lines.push_back(ShortageLine(head, requirement, requirement - whole));
+            *line.shortage = requirement - whole;
+            q_.lines.push_back(ShortageLine(line.head, requirement, *line.shortage));
         }
     }
 
@@ -160,13 +170,17 @@ private:
                 return;
             }
             q_.BasicShortage = LessYearEndMonths(basic);
+            q_.shortages.Basic = q_.BasicShortage;
+            q_.shortages.National = q_.BasicShortage;
             q_.lines.push_back(
                 ShortageLine(texts::kBasicRoute, kBasicRequirement, q_.BasicShortage));
             return;
         }
         q_.NationalShortage = national;
+        q_.shortages.National = national;
         if (dattai > 0) {
             q_.BasicShortage = LessYearEndMonths(basic);
+            q_.shortages.Basic = q_.BasicShortage;
             q_.lines.push_back(
                 ShortageLine(texts::kBasicRouteEmployee, kBasicRequirement, q_.BasicShortage));
         }
@@ -183,8 +197,9 @@ private:
         if (q_.BasicTotal >= requirement) {
             q_.Qualified = true;
         } else if (q_.BasicTotal != 0) {
-            q_.lines.push_back(ShortageLine(texts::kPre1930Route, requirement,
-                                            LessYearEndMonths(requirement - q_.BasicTotal)));
+            q_.shortages.Pre1930 = LessYearEndMonths(requirement - q_.BasicTotal);
+            q_.lines.push_back(
+                ShortageLine(texts::kPre1930Route, requirement, q_.shortages.Pre1930));
         }
     }
 

@@ -21,6 +21,22 @@ struct QualificationInput {
     static QualificationInput Of(const CaseView& rec, const Date& today);
 };
 
+// A route's shortage where its line is not shown.
+inline constexpr int kNoShortageLine = 999;
+
+// The months each route still lacks, as its shortage line shows them; kNoShortageLine where
+// no line is shown.
+struct RouteShortages {
+    int Employee = kNoShortageLine;      // employee-pension route
+    int Chukorei = kNoShortageLine;      // middle-aged route, general months
+    int Kind3 = kNoShortageLine;         // middle-aged route, third-kind months
+    int National = kNoShortageLine;      // basic pension, joining the national pension
+    int Basic = kNoShortageLine;         // basic pension, 300 less the basic-pension total
+    int Pre1930 = kNoShortageLine;       // births by 1930/4/1
+    int Okinawa = kNoShortageLine;       // Okinawa route, general months
+    int OkinawaKind3 = kNoShortageLine;  // Okinawa route, third-kind months
+};
+
 struct Qualification {
     bool Qualified = false;
     bool Kosei20Years = false;
@@ -37,6 +53,7 @@ struct Qualification {
     int KyosaiYearEndMonths = 0;        // months that reduced the shown shortages, 0 when none
     bool NationalJoinDisabled = false;  // no shortage the national pension could fill
     std::vector<std::string> lines;     // the shortage message lines, in order
+    RouteShortages shortages;
 };
 
 Qualification CheckQualification(const PeriodTally& tally, const QualificationInput& input);

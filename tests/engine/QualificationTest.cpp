@@ -221,6 +221,64 @@ TEST(QualificationTest, WithdrawalAllowanceGivesTwoShortagesAndANote) {
               "なります。");
 }
 
+// Each shown line keeps its shortage for the shortage simulation; a route without a line keeps
+// 999. The figures are those of the lines the tests above read.
+TEST(QualificationTest, EachShownLineKeepsItsShortage) {
+    constexpr int none = kNoShortageLine;
+    const struct {
+        const char* name;
+        T_CASE_REC rec;
+        RouteShortages want;  // Employee, Chukorei, Kind3, National, Basic, Pre1930, Okinawa,
+                              // OkinawaKind3
+    } cases[] = {
+        {"employee and basic lines",
+         CaseBuilder()
+             .Born("1952-04-02")
+             .Male()
+             .Period("1972-04", "1993-01", "4")
+             .Period("1993-02", "2012-03", "1", "3")
+             .Build(),
+         {2, none, none, 50, 50, none, none, none}},
+        {"middle-aged line",
+         CaseBuilder()
+             .Born("1948-04-02")
+             .Male()
+             .Period("1968-04", "1988-03", "1", "3")
+             .Period("1988-04", "2004-11", "4")
+             .Period("2004-12", "2008-03", "1", "3")
+             .Build(),
+         {40, 4, none, none, none, none, none, none}},
+        {"Okinawa and pre-1930 lines",
+         CaseBuilder()
+             .Born("1927-03-29")
+             .Male()
+             .Okinawa("1959-01-19", "1970-01-10")
+             .Period("1970-01", "1979-12", "4")
+             .Build(),
+         {120, 60, none, none, none, 27, 24, none}},
+        {"withdrawal allowance: national and basic differ",
+         CaseBuilder()
+             .Born("1955-04-01")
+             .Period("1975-03", "1985-03", "4", "2")
+             .Period("1985-04", "1991-03", "13")
+             .Period("1991-04", "2015-02", "1", "3")
+             .Build(),
+         {none, none, none, 107, 228, none, none, none}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const RouteShortages got = Check(c.rec).shortages;
+        EXPECT_EQ(got.Employee, c.want.Employee);
+        EXPECT_EQ(got.Chukorei, c.want.Chukorei);
+        EXPECT_EQ(got.Kind3, c.want.Kind3);
+        EXPECT_EQ(got.National, c.want.National);
+        EXPECT_EQ(got.Basic, c.want.Basic);
+        EXPECT_EQ(got.Pre1930, c.want.Pre1930);
+        EXPECT_EQ(got.Okinawa, c.want.Okinawa);
+        EXPECT_EQ(got.OkinawaKind3, c.want.OkinawaKind3);
+    }
+}
+
 TEST(QualificationTest, PastSixtyFiveTheWithdrawalNoteSaysItNoLongerApplies) {
     const T_CASE_REC rec = CaseBuilder()
                                .Born("1955-04-01")

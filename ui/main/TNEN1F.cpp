@@ -23,7 +23,9 @@
 #include "ui/main/CaseStatusBar.h"
 #include "ui/main/ClientDataPage.h"
 #include "ui/main/EnrollmentHistoryPage.h"
+#include "ui/main/PeriodCheckPage.h"
 #include "ui/main/ProcessingList.h"
+#include "ui/main/ShortageSimulationPage.h"
 
 namespace vernoa {
 
@@ -171,6 +173,12 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
         enrollment_->SetPeriodEditor(EditPeriodInDialog);
         layout->addWidget(enrollment_, 1);
         connect(enrollment_, &EnrollmentHistoryPage::caseChanged, this, &TNEN1F::UpdateMenus);
+    } else if (page == KikanPage) {
+        periodCheck_ = new PeriodCheckPage(sheet);
+        layout->addWidget(periodCheck_, 1);
+    } else if (page == FusokuPage) {
+        shortagePage_ = new ShortageSimulationPage(sheet);
+        layout->addWidget(shortagePage_, 1);
     } else {
         layout->addStretch(1);
     }
@@ -229,6 +237,9 @@ QPushButton* TNEN1F::button(const QString& objectName) const {
 }
 
 void TNEN1F::ShowPage(int page) {
+    if (page == ZokuPage || page == FusokuPage) {
+        UndoSimulation(page == FusokuPage);
+    }
     if (page == ZokuPage) {
         RefreshClientPage();
         clientPage_->ShowFirstTab();
@@ -245,6 +256,9 @@ void TNEN1F::ShowPage(int page) {
     if (page == KanyuPage) {
         enrollment_->Enter(ProgramToday());
     }
+    if (page == FusokuPage) {
+        shortagePage_->FocusFirst();
+    }
     UpdateButtons();
     UpdateStatus();
     UpdateMenus();
@@ -253,6 +267,9 @@ void TNEN1F::ShowPage(int page) {
 void TNEN1F::UpdateButtons() {
     if (QPushButton* next = button("Next2")) {
         next->setEnabled(!page2NextBlocked_);
+    }
+    if (QPushButton* disability = button("Disability2")) {
+        disability->setVisible(!check_.qualification.Qualified);
     }
 }
 
@@ -285,17 +302,17 @@ void TNEN1F::Next() {
                     Messages::Answer::Yes) {
                 return;
             }
-            page2NextBlocked_ = check.missingUntilSixty;
+            page2NextBlocked_ =
+                check.missingUntilSixty || !PeriodCheckNextAllowed(check.qualification);
+            EnterPeriodCheck(check);
             ShowPage(KikanPage);
             break;
         }
-        case KikanPage: {
-            const EnrollmentCheck check = RunEnrollmentCheck(case_, ProgramToday());
-            ShowPage(check.qualification.Qualified ? HeikinPage : FusokuPage);
+        case KikanPage:
+            GoTo(AfterPeriodCheck(check_));
             break;
-        }
         case FusokuPage:
-            ShowPage(HeikinPage);
+            LeaveShortagePage();
             break;
         default:
             break;

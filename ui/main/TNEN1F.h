@@ -3,13 +3,18 @@
 #include <QHash>
 #include <QMainWindow>
 #include <QVector>
+#include <functional>
 #include <memory>
+#include <optional>
 
 #include "app/DataModule.h"
 #include "app/SettingsStore.h"
 #include "case/CaseStore.h"
 #include "core/CaseRecord.h"
+#include "engine/EnrollmentCheck.h"
+#include "engine/ShortageSimulation.h"
 #include "ui/main/ClientDataRules.h"
+#include "ui/main/PeriodCheckRules.h"
 
 class QAction;
 class QMenu;
@@ -23,7 +28,9 @@ class CaseStatusBar;
 class EnrollmentHistoryPage;
 class ClientDataPage;
 class FormKeys;
+class PeriodCheckPage;
 class ProcessingList;
+class ShortageSimulationPage;
 
 // The window's outer rectangle moved, and shrunk where it must, so that it lies wholly inside the
 // available part of a screen.
@@ -65,6 +72,13 @@ public:
     void DeleteCases(const QVector<int>& recNos, const QStringList& captions);
     void OnBenefitScreenClosed(int result);
     void SetShortageSimulation(bool on) { shortageSimulation_ = on; }
+    bool ShortageSimulationOn() const { return shortageSimulation_; }
+    // The tallies and qualification of the last tally run; the whole-career ones include the
+    // simulated periods while a simulation is on.
+    const EnrollmentCheck& enrollmentCheck() const { return check_; }
+    // The benefit screen: opened modally over the window, it returns its close result.
+    using BenefitScreen = std::function<int(TNEN1F& window)>;
+    void SetBenefitScreen(BenefitScreen open) { benefitScreen_ = std::move(open); }
     void SetReachedThroughAverages(bool on) { reachedThroughAverages_ = on; }
 
 protected:
@@ -91,6 +105,12 @@ private:
     void RestoreGeometry();
     void SaveGeometry();
     void StartCalculator();
+    // Pages 2 and 3: the tally run, the shortage simulation and its undoing.
+    void EnterPeriodCheck(const EnrollmentCheck& check);
+    void LeaveShortagePage();
+    void UndoSimulation(bool restoreTally);
+    void GoTo(NextScreen next);
+    void OpenBenefitScreen();
     // Cases.
     CaseStore Store() const;
     bool AskToSaveBefore(const QString& question);
@@ -127,6 +147,12 @@ private:
     EnrollmentHistoryPage* enrollment_;
     ClientDataPage* clientPage_;
     ClientFigures clientFigures_;
+    PeriodCheckPage* periodCheck_;
+    ShortageSimulationPage* shortagePage_;
+    EnrollmentCheck check_;
+    ShortageSituation situation_;
+    std::optional<SimulationUndo> undo_;
+    BenefitScreen benefitScreen_;
     CaseStatusBar* status_;
     QToolButton* helpButton_;
     QMenu* historyMenu_;
