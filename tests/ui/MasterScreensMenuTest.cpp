@@ -11,6 +11,7 @@
 #include "app/ProgramState.h"
 #include "case/DatabasePreparation.h"
 #include "engine/InServiceRules.h"
+#include "engine/InServiceSimulation.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "tests/support/TypeText.h"
@@ -43,21 +44,30 @@ private slots:
     // 61 % of 600,000, so 15 % of it, 45,000 yen; the wage and the benefit may not pass the upper
     // limit, so the benefit is the limit less the wage: 344,209 − 300,000 = 44,209 yen before,
     // 340,000 − 300,000 = 40,000 yen once the limit is registered as 340,000.
+    // The health premium on a wage graded 150,000 yen, the insured's half:
+    // (150,000 × 95.6 / 1000 / 2 + 0.51) truncated = 7,170 yen before, with 100 per mille
+    // (150,000 × 100 / 1000 / 2 + 0.51) truncated = 7,500 yen.
     void registeredRatesAreUsedByTheNextCalculation() {
+        const T_JNJR980_REC graded150000;  // employees' pension, a wage of 150,000 yen after 60
         QCOMPARE(KoyoBenefitAmount(600000, 300000, window_->data().rates()), 44209.0);
+        QCOMPARE(SalaryOf(graded150000, 0, window_->data().rates()).healthPremium, 7170.0);
         OnNextModal([](QWidget* screen) {
             auto* tabs = screen->findChild<QTabWidget*>("PageControl1");
-            auto* limit = screen->findChild<QLineEdit*>("KounenreiGendoNewEdit");
-            tabs->setCurrentWidget(limit->parentWidget());
-            limit->setFocus();
-            limit->selectAll();
-            QTest::keyClicks(limit, "340000");
+            for (const auto& [name, text] :
+                 {std::pair{"KenkoPerEdit", "100"}, std::pair{"KounenreiGendoNewEdit", "340000"}}) {
+                auto* edit = screen->findChild<QLineEdit*>(name);
+                tabs->setCurrentWidget(edit->parentWidget());
+                edit->setFocus();
+                edit->selectAll();
+                QTest::keyClicks(edit, text);
+            }
             QTest::keyClick(screen, Qt::Key_F8);
         });
         window_->action("RatesItem")->trigger();
         QCOMPARE(asked_, QStringList{"登録が完了しました。"});
         QCOMPARE(window_->data().rates().KounenreiGendo_New, 340000);
         QCOMPARE(KoyoBenefitAmount(600000, 300000, window_->data().rates()), 40000.0);
+        QCOMPARE(SalaryOf(graded150000, 0, window_->data().rates()).healthPremium, 7500.0);
         QCOMPARE(ReadWorkingRates(window_->data().DataFolder()).KounenreiGendo_New, 340000);
     }
 
