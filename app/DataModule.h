@@ -39,6 +39,10 @@ public:
     std::string DataFolder() const { return folders_.data.toStdString(); }
     const WorkingRates& rates() const { return rates_; }
     const MasterLists& masters() const { return masters_; }
+    // The maintenance screens hand in what they have just written to the tables, so that the
+    // next calculation and every list use it without a restart.
+    void SetRates(const WorkingRates& rates) { rates_ = rates; }
+    void SetMasters(const MasterLists& masters) { masters_ = masters; }
     const PreparedDatabase& prepared() const { return prepared_; }
 
 private:

@@ -80,6 +80,13 @@ QString PathFilePath(const QString& program) {
     return program + "DBPath.ini";
 }
 
+void WritePathFile(const QString& program, const QString& data, const QString& postal) {
+    QSettings pathFile(PathFilePath(program), QSettings::IniFormat);
+    pathFile.setValue(QString(kPathSection) + "/" + kDataKey, WithSlash(data));
+    pathFile.setValue(QString(kPathSection) + "/" + kPostalKey, WithSlash(postal));
+    pathFile.sync();
+}
+
 FolderResolution ResolveFolders(const QString& root, SettingsStore& settings, SettingsStore& shared,
                                 AskYesCancel askYesCancel) {
     Folders f;

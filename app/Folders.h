@@ -23,6 +23,8 @@ QString DefaultDataFolder(const QString& program);
 // The program folder cut after its first "kzt" component, followed by "AreaDB/".
 QString DefaultPostalFolder(const QString& program);
 QString PathFilePath(const QString& program);
+// Points the path file at a data folder and a postal-code folder (each kept with a trailing "/").
+void WritePathFile(const QString& program, const QString& data, const QString& postal);
 
 inline constexpr const char* kNoKztFolderMessage =
     "プログラムが【kzt】フォルダ内にないため処理できません。";

@@ -44,6 +44,8 @@ namespace setting {
 inline constexpr const char* kSetting = "SETTING";
 inline constexpr const char* kCalendar = "CALENDAR";
 inline constexpr const char* kConst = "CONST";
+// The office's name that the statements print at their foot (section "SETTING", empty at first).
+inline constexpr const char* kOfficeName = "JIMUSYO_NAME";
 QString DefaultText(const QString& section, const QString& key);
 int DefaultInteger(const QString& section, const QString& key);
 // Whether the setting counts anything but "NO" as on.

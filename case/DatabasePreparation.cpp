@@ -255,7 +255,8 @@ MasterAttribute ReadAttribute(Connection& db, const TableDef& def) {
     while (st.Step()) {
         AttributeValue value{static_cast<int>(st.Int(0)), static_cast<int>(st.Int(1)), st.Text(2)};
         if (value.NO == 0) {
-            attribute.defined = true;
+            // A header row whose title was taken away leaves the attribute out of use.
+            attribute.defined = !value.NAME.empty();
             attribute.title = value.NAME;
         } else {
             attribute.values.push_back(value);
@@ -268,6 +269,19 @@ MasterAttribute ReadAttribute(Connection& db, const TableDef& def) {
 
 std::string DataDatabasePath(const std::string& folder) {
     return (std::filesystem::path(folder) / kDataDatabaseFile).string();
+}
+
+bool HoldsPreparedDatabase(const std::string& folder) {
+    std::error_code ec;
+    if (!std::filesystem::is_regular_file(DataDatabasePath(folder), ec)) {
+        return false;
+    }
+    try {
+        Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
+        return db.TableExists(PersonTable().name);
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 PreparedDatabase PrepareDatabase(const std::string& folder, bool localDrive) {

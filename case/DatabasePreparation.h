@@ -10,6 +10,10 @@ namespace vernoa {
 inline constexpr const char* kDataDatabaseFile = "vernoa.db";
 std::string DataDatabasePath(const std::string& folder);
 
+// Whether the folder holds a database of the program (its file with the person table); a file
+// that is not a database counts as none.
+bool HoldsPreparedDatabase(const std::string& folder);
+
 // Which of the tables delivered with the program the folder has.
 struct PreparedDatabase {
     bool hasQuestionTable = false;

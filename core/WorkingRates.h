@@ -77,7 +77,7 @@ struct AttributeValue {
     std::string NAME;
 };
 
-// A master attribute: defined when its title row (NO 0) exists.
+// A master attribute: defined (in use) when its title row (NO 0) holds a title.
 struct MasterAttribute {
     bool defined = false;
     std::string title;

@@ -120,13 +120,13 @@ void FormKeys::BindFunctionKeys(QWidget* root) {
     for (QAbstractButton* button : root->findChildren<QAbstractButton*>()) {
         const QRegularExpressionMatch m = functionKey.match(button->text());
         if (m.hasMatch()) {
-            BindKey(Qt::Key_F1 + m.captured(1).toInt() - 1, button);
+            keys_[Qt::Key_F1 + m.captured(1).toInt() - 1].push_back(button);
         }
     }
 }
 
 void FormKeys::BindKey(int key, QAbstractButton* button) {
-    keys_[key] = button;
+    keys_[key] = {button};
 }
 
 void FormKeys::KeepArrowKeys(QWidget* control) {
@@ -212,9 +212,12 @@ bool FormKeys::HandleKey(QWidget* target, QKeyEvent* event) {
         return true;
     }
     if (key >= Qt::Key_F1 && key <= Qt::Key_F12 && event->modifiers() == Qt::NoModifier) {
-        QAbstractButton* button = keys_.value(key);
-        if (button != nullptr && button->isEnabled() && button->isVisible()) {
-            button->click();
+        // A key may name a button on each tab: the one shown is pressed.
+        for (const QPointer<QAbstractButton>& button : keys_.value(key)) {
+            if (button != nullptr && button->isEnabled() && button->isVisible()) {
+                button->click();
+                break;
+            }
         }
         return true;
     }

@@ -4,6 +4,7 @@
 #include <QObject>
 #include <QPointer>
 #include <QSet>
+#include <QVector>
 
 class QAbstractButton;
 class QFileDialog;
@@ -27,8 +28,9 @@ public:
     explicit FormKeys(QWidget* window);
 
     // Binds the function keys named in the captions of the buttons under root ("(F1)" ... "(F12)"),
-    // replacing the keys bound before.
+    // replacing the keys bound before; a key named on several tabs presses the button shown.
     void BindFunctionKeys(QWidget* root);
+    // Binds a key to one button only (none: the key does nothing).
     void BindKey(int key, QAbstractButton* button);
     // The control handles Enter, Up and Down itself.
     void KeepArrowKeys(QWidget* control);
@@ -58,7 +60,7 @@ private:
     void Watch(QObject* root);
 
     QWidget* window_;
-    QHash<int, QPointer<QAbstractButton>> keys_;
+    QHash<int, QVector<QPointer<QAbstractButton>>> keys_;
     QSet<QWidget*> keepsArrows_;
     QPointer<QAbstractButton> helpButton_;
     bool helpMode_ = false;

@@ -8,6 +8,7 @@
 #include "case/DbError.h"
 #include "case/Sqlite.h"
 #include "case/TableDefs.h"
+#include "tests/support/TableRows.h"
 #include "tests/support/TempFolder.h"
 
 namespace vernoa {
@@ -17,17 +18,7 @@ using test::TempFolder;
 
 // Runs a query and returns its rows as text, columns joined by "|".
 std::vector<std::string> Rows(const std::string& folder, const std::string& sql) {
-    Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
-    Statement st(db, sql);
-    std::vector<std::string> rows;
-    while (st.Step()) {
-        std::string row;
-        for (int i = 0; i < st.ColumnCount(); ++i) {
-            row += (i > 0 ? "|" : "") + (st.IsNull(i) ? std::string("NULL") : st.Text(i));
-        }
-        rows.push_back(row);
-    }
-    return rows;
+    return test::TableRows(folder, sql);
 }
 
 void Exec(const std::string& folder, const std::string& sql) {

@@ -101,6 +101,14 @@ private:
     void UpdateMenus();
     void RebuildHistoryMenu();
     void ShowAbout();
+    // The maintenance and settings screens of the maintenance menu.
+    void MaintainRates();
+    void MaintainAttributes();
+    void SetDateInput();
+    void ChooseDataFolder();
+    void SetOptions();
+    void TakeMasters(const MasterLists& masters);
+    void ApplyListColumns(const QVector<int>& columns);
     // Size and place: those kept in the settings, else the preferred size centred on the screen.
     void RestoreGeometry();
     void SaveGeometry();

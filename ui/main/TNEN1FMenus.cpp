@@ -94,15 +94,18 @@ void TNEN1F::BuildMenus() {
     AddAction(file, "QuitItem", "終了(&X)", [this] { close(); });
 
     QMenu* maintenance = menuBar()->addMenu("保守(&E)");
-    AddAction(maintenance, "RatesItem", "保険料率等(&H)...");
+    AddAction(maintenance, "RatesItem", "保険料率等(&H)...", [this] { MaintainRates(); });
     AddAction(maintenance, "SlideRatesItem", "物価スライドﾞ率等(&S)...")->setVisible(false);
-    AddAction(maintenance, "AttributesItem", "マスタ属性登録(&A)...");
+    AddAction(maintenance, "AttributesItem", "マスタ属性登録(&A)...",
+              [this] { MaintainAttributes(); });
     AddAction(maintenance, "ModelPatternItem", "任意モデル昇給パターン設定(&M)...");
-    AddAction(maintenance, "DateInputItem", "日付入力方式の設定(&D)...");
+    AddAction(maintenance, "DateInputItem", "日付入力方式の設定(&D)...",
+              [this] { SetDateInput(); });
     QMenu* forms = maintenance->addMenu("印刷帳票の設定(&C)");
     AddAction(forms, "LabelLayoutItem", "タックシール印字位置の設定(&L)...");
-    AddAction(maintenance, "DataFolderItem", "ﾃﾞｰﾀﾍﾞｰｽﾌｫﾙﾀﾞｰの指定(&B)...");
-    AddAction(maintenance, "OptionsItem", "環境設定(&O)...");
+    AddAction(maintenance, "DataFolderItem", "ﾃﾞｰﾀﾍﾞｰｽﾌｫﾙﾀﾞｰの指定(&B)...",
+              [this] { ChooseDataFolder(); });
+    AddAction(maintenance, "OptionsItem", "環境設定(&O)...", [this] { SetOptions(); });
     AddAction(maintenance, "ProgramUpdateItem", "ﾌﾟﾛｸﾞﾗﾑのｱｯﾌﾟﾃﾞｰﾄ(&U)...")->setVisible(false);
     AddAction(maintenance, "PostalUpdateItem", "郵便番号辞書のｱｯﾌﾟﾃﾞｰﾄ(&P)...")->setVisible(false);
 
