@@ -260,6 +260,40 @@ private slots:
         QCOMPARE(Find<QLabel>(screen_.get(), "Crossing0")->text(), QString("76歳時"));
     }
 
+    // A mutual-aid member retiring at the end of the fiscal year cannot take early receipt in the
+    // months from 60 to that end: the page says so and keeps the figures it had.
+    void aChoiceTheRulesRefuseShowsTheirTextAndKeepsTheFigures() {
+        Open(Example("civil-servant"));
+        Key(screen_.get(), Qt::Key_F6);
+        auto* grid = Find<QTableWidget>(screen_.get(), "JyuKyuGrid");
+        QTest::mouseClick(Find<QRadioButton>(screen_.get(), "Receipt2"), Qt::LeftButton);
+        const QString before = grid->item(0, 5)->text();
+        Find<QSpinBox>(screen_.get(), "SpinEdit1")->setValue(60);
+        Find<QSpinBox>(screen_.get(), "SpinEdit2")->setValue(1);
+        QCOMPARE(Find<QLabel>(screen_.get(), "RefusalLabel")->text(),
+                 QString("共済年金の60歳から年度末までの期間中は、繰上げ受給を試算できません。"
+                         "受給開始の月を変更して下さい。"));
+        QCOMPARE(grid->item(0, 5)->text(), before);
+        QCOMPARE(screen_->results().earlyDeferred->requested.age, 64);
+    }
+
+    // 494 employees' months (1971-04 to 2012-05) with early receipt: the in-service page stays
+    // closed.
+    void inServicePageRefusedForALongMemberTakingEarlyReceipt() {
+        T_CASE_REC rec =
+            CaseBuilder().Born("1952-06-15").Male().Period("1971-04", "2012-05", "4").Build();
+        rec.settings.SIMTYPE = 2;
+        rec.settings.SIMAGE = 62;
+        Open(rec);
+        Key(screen_.get(), Qt::Key_F6);
+        QVERIFY(screen_->results().earlyDeferred->simulated);
+        Key(screen_.get(), Qt::Key_F6);
+        QCOMPARE(answers_.asked,
+                 QStringList({"長期加入者の特例適用の可能性があるので、繰上げ受給を選択した場合は"
+                              "在職老齢年金のシミュレーションは行えません。"}));
+        QCOMPARE(screen_->page(), BenefitPage::Receipt);
+    }
+
     void confirmedEarlyAgeAboveTheSpinIsClampedAndMarksTheCase() {
         T_CASE_REC rec = Example("salaried-family");
         rec.settings.SIMTYPE = 2;

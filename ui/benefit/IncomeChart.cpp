@@ -23,18 +23,18 @@ QStackedBarSeries* BarsOf(const QChart* chart) {
 IncomeChart::IncomeChart(QWidget* parent) : QChartView(parent) {
     setObjectName("IncomeChart");
     setRenderHint(QPainter::Antialiasing);
-    chart()->setTitle(texts::benefit::kChartTitle);
-    chart()->legend()->setAlignment(Qt::AlignBottom);
-    chart()->setAnimationOptions(QChart::NoAnimation);
 }
 
 void IncomeChart::Show(const BenefitSeries& s) {
     namespace bt = texts::benefit;
-    chart()->removeAllSeries();
-    for (QAbstractAxis* axis : chart()->axes()) {
-        chart()->removeAxis(axis);
-        delete axis;
-    }
+    // A new chart each time: a chart whose axes are replaced keeps drawing the old labels.
+    auto* fresh = new QChart;
+    fresh->setTitle(bt::kChartTitle);
+    fresh->legend()->setAlignment(Qt::AlignBottom);
+    fresh->setAnimationOptions(QChart::NoAnimation);
+    QChart* old = chart();
+    setChart(fresh);
+    delete old;
     auto* pension = new QBarSet(bt::kChartPension);
     auto* salary = new QBarSet(bt::kChartSalary);
     auto* benefit = new QBarSet(bt::kChartBenefit);

@@ -42,6 +42,11 @@ constexpr PrintItemName kPagePrintItems[] = {
     {"PlanAutoItem", bt::kPlanAutoItem, PrintItem::PlanAuto},
 };
 
+// Lines the note memo shows at the least.
+constexpr int kMemoLines = 3;
+// Room around the digits of an amount field.
+constexpr int kFieldMargin = 12;
+
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
 }
@@ -56,7 +61,7 @@ QLineEdit* AmountField(QWidget* parent, const QString& name) {
     field->setReadOnly(true);
     field->setFocusPolicy(Qt::NoFocus);
     field->setAlignment(Qt::AlignRight);
-    field->setMinimumWidth(field->fontMetrics().horizontalAdvance("99,999,999") * 3 / 2);
+    field->setMinimumWidth(field->fontMetrics().horizontalAdvance("99,999,999") + kFieldMargin);
     return field;
 }
 
@@ -246,8 +251,7 @@ QTableWidget* TNEN2F::BuildPeriodGrid(const char* name, int rows, int pairs) {
     grid->verticalHeader()->hide();
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setFocusPolicy(Qt::NoFocus);
-    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    grid->horizontalHeader()->setStretchLastSection(true);
+    grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
     grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -302,14 +306,15 @@ QWidget* TNEN2F::BuildAmountsPage() {
     panels->addWidget(partialPanel_);
     panels->addWidget(specialPanel_);
     panels->addWidget(from65Panel_);
-    layout->addLayout(panels, 1);
+    layout->addLayout(panels);
     auto* bottom = new QHBoxLayout;
     memo_ = new QLabel(page);
     memo_->setObjectName("NoteMemo");
     memo_->setWordWrap(true);
     memo_->setFrameShape(QFrame::StyledPanel);
     memo_->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-    memo_->setMinimumHeight(memo_->fontMetrics().height() * 3);
+    memo_->setMinimumHeight(memo_->fontMetrics().height() * kMemoLines);
+    memo_->setMaximumHeight(memo_->fontMetrics().height() * kMemoLines * 2);
     bottom->addWidget(memo_, 1);
     increasePanel_ = new QWidget(page);
     increasePanel_->setObjectName("IncreasePanel");
@@ -318,8 +323,9 @@ QWidget* TNEN2F::BuildAmountsPage() {
     increaseButton->setObjectName("IncreaseButton");
     increaseButton->setEnabled(false);
     increase->addWidget(increaseButton);
-    bottom->addWidget(increasePanel_);
+    bottom->addWidget(increasePanel_, 0, Qt::AlignTop);
     layout->addLayout(bottom);
+    layout->addStretch(1);
     QWidget* row = ButtonRow(page);
     AddScreenButton(row, "ConcurrentButton", bt::kConcurrent, SubScreen::Concurrent);
     AddButton(row, "BackButton", bt::kBack, [this] { CloseWith(BenefitCloseResult::BackToPage); });

@@ -39,6 +39,8 @@ constexpr int kToAgeLast = 69;
 constexpr int kBonusMonthsLast = 99;
 constexpr int kDeferredLastAge = 70;
 constexpr int kMonthlyTabs = 10;
+// Text lines of height the income chart needs for its title, axes and legend.
+constexpr int kChartLines = 18;
 
 QString Q(const std::string& text) {
     return QString::fromStdString(text);
@@ -728,6 +730,7 @@ QWidget* TNEN2F::BuildIncomePage() {
                                   bt::kIncomeColumn, bt::kCumulativeColumn});
     split->addWidget(incomeGrid_);
     chart_ = new IncomeChart(page);
+    chart_->setMinimumHeight(chart_->fontMetrics().height() * kChartLines);
     split->addWidget(chart_);
     split->setStretchFactor(0, 1);
     split->setStretchFactor(1, 1);
