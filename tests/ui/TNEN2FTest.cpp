@@ -395,6 +395,23 @@ private slots:
         QCOMPARE(screen_->edited().settings.ChinAft60, 280000);
     }
 
+    // The age columns carry their explanations; 1,108,300 / 12 = 92,358 a month is subject to the
+    // stop, and a wage of 280,000 is its own standard remuneration.
+    void inServiceColumnsCarryTheirTexts() {
+        Open(Example("salaried-family"));
+        Key(screen_.get(), Qt::Key_F6);
+        Key(screen_.get(), Qt::Key_F6);
+        QCOMPARE(screen_->focusWidget()->objectName(), QString("WageAt60Field"));
+        auto* grid = Find<QTableWidget>(screen_.get(), "AgeGrid");
+        QCOMPARE(grid->item(0, 0)->text(), QString("92,358"));
+        QCOMPARE(grid->item(0, 0)->toolTip(), QString("在職停止対象の年金　      92,358円"));
+        QVERIFY(grid->item(1, 0)->toolTip().startsWith(
+            "----- 在職老齢年金の停止 -----\n総報酬月額相当額 → 280,000円\n"));
+        QVERIFY(grid->item(3, 0)->toolTip().contains("280,000円×11.67％ = 32,676円"));
+        QCOMPARE(Find<QLabel>(screen_.get(), "SalaryIncome")->text(), QString("280,000円"));
+        QCOMPARE(grid->item(0, 3), nullptr);  // not working at 63
+    }
+
     // Income page: the chart's bars are the income grid in ten thousands of yen.
     void incomeChartInTenThousands() {
         Open(Example("salaried-family"));
