@@ -119,22 +119,6 @@ double BonusShareBefore60(const CaseView& rec, double wageAt60) {
     return Truncate(kBonusMonths[setting] * wageAt60 / 12);
 }
 
-// The wage at 60 as entered. A stored 0 or 500,000 is the page's default: the remuneration of the
-// segment covering the month before 60, else 500,000.
-int EnteredWageAt60(const CaseView& rec) {
-    const int stored = rec.settings.ChinBef60;
-    if (stored != 0 && stored != kDefaultWageAt60) {
-        return stored;
-    }
-    const int before60 = rec.Derived().age60Month - 1;
-    for (const T_JNJR32_REC& e : rec.Remunerations()) {
-        if (e.KUBUN == RemunerationKind::Segment && e.sYMD <= before60 && before60 <= e.eYMD) {
-            return e.PRICE;
-        }
-    }
-    return kDefaultWageAt60;
-}
-
 struct WageAt60 {
     int amount = 0;
     std::string hint;
@@ -259,6 +243,20 @@ void UseGroupsFrom65(BenefitSeries& s, const BenefitSeries& withGroupsFrom65) {
 }
 
 }  // namespace
+
+int EnteredWageAt60(const CaseView& rec) {
+    const int stored = rec.settings.ChinBef60;
+    if (stored != 0 && stored != kDefaultWageAt60) {
+        return stored;
+    }
+    const int before60 = rec.Derived().age60Month - 1;
+    for (const T_JNJR32_REC& e : rec.Remunerations()) {
+        if (e.KUBUN == RemunerationKind::Segment && e.sYMD <= before60 && before60 <= e.eYMD) {
+            return e.PRICE;
+        }
+    }
+    return kDefaultWageAt60;
+}
 
 std::string WageCheck(double wage) {
     if (wage < 20000) {

@@ -67,6 +67,10 @@ int MonthsWorkedInYear(int age, int fromAge, int fromMonth, int toAge, int toMon
 SalaryPanel SalaryOf(const T_JNJR980_REC& settings, int dependants, const WorkingRates& rates,
                      const StatutoryAmounts& amounts = DefaultStatutoryAmounts());
 
+// The wage at 60 as entered. A stored 0 or 500,000 is the page's default: the remuneration of the
+// segment covering the month before 60, else 500,000.
+int EnteredWageAt60(const CaseView& rec);
+
 // The check of a wage entered on the in-service page: empty when accepted. The highest wage and
 // its message agree (the spin buttons add 1,000 yen to a 7-digit field).
 std::string WageCheck(double wage);
