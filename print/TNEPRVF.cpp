@@ -38,6 +38,11 @@ PreviewLayout PreviewLayout::Portrait() {
     return {kPortraitPage, kPreviewDpi, kPortraitPage / 2, kPortraitPage / 4};
 }
 
+PreviewLayout PreviewLayout::Landscape() {
+    const QSize page = kPortraitPage.transposed();
+    return {page, kPreviewDpi, page / 2, page / 4};
+}
+
 QPoint MagnifierOrigin(QPoint at, QSize image, QSize page, QSize magnifier) {
     return {ClampedOrigin(at.x(), image.width(), page.width(), magnifier.width()),
             ClampedOrigin(at.y(), image.height(), page.height(), magnifier.height())};

@@ -25,6 +25,8 @@ struct PreviewLayout {
 
     // Statements, letters, check sheets and yearly tables: A4 less the printer's margins.
     static PreviewLayout Portrait();
+    // Lists printed across the page.
+    static PreviewLayout Landscape();
 };
 
 // Where the magnifier's region starts on the page for a click at `at` on the shown image: centred

@@ -108,7 +108,8 @@ private slots:
         QCOMPARE(seen, QStringList{"PrintDialog"});
     }
 
-    // OK in the print dialog prints the page on the printer's own resolution.
+    // OK in the print dialog prints the page on the printer's own resolution (printing to a file
+    // here, as a machine without a printer does).
     void printingDrawsOnThePrinter() {
         SetPreview("NO");
         const QString path = dir_.filePath("printed.pdf");
@@ -200,23 +201,36 @@ private slots:
         QCOMPARE(PrintedCaptureSize(window, 2400, 3300), printed);
     }
 
-    // Ctrl+P on any screen previews its hard copy: one landscape page at 90 dpi, shown at 66％.
-    void ctrlPPreviewsTheHardCopy() {
+    // Ctrl+P on any screen previews its hard copy: one landscape page at 90 dpi, shown at 66％;
+    // printed, it carries the caption, the client's name the screen gives and today's date.
+    void ctrlPPrintsTheHardCopy() {
         Form form;
         form.setWindowTitle("属性入力");
+        form.SetHardCopyName([] { return QString("山田太郎"); });
         form.resize(300, 200);
         form.show();
         QVERIFY(QTest::qWaitForWindowExposed(&form));
+        const QString path = dir_.filePath("hardcopy.pdf");
         QString zoom;
         QSize image;
         OnNextModal([&](QWidget* preview) {
             zoom = preview->findChild<QLineEdit*>("Edit1")->text();
             image = static_cast<TNEPRVF*>(preview)->ImageSize();
-            Click(preview, "BackBtn");
+            OnNextModal(
+                [&](QWidget* dialog) {
+                    dialog->findChild<QLineEdit*>("filename")->setText(path);
+                    static_cast<QDialog*>(dialog)->accept();
+                },
+                preview);
+            Click(preview, "PrintBtn");
         });
         QTest::keyClick(&form, Qt::Key_P, Qt::ControlModifier);
         QCOMPARE(zoom, QString("66％"));
         QCOMPARE(image, QSize(678, 472));
+        const QString text = PdfText(path);
+        QVERIFY2(text.contains("属性入力画面の印刷"), qPrintable(text));
+        QVERIFY(text.contains("氏名:山田太郎"));
+        QVERIFY(text.contains("2011/10/01(土)"));
     }
 
 private:
