@@ -17,6 +17,8 @@ public:
     void KeepArrowKeys(QWidget* control) { keys_->KeepArrowKeys(control); }
     void SetHelpMode(bool on) { keys_->SetHelpMode(on); }
     bool HelpMode() const { return keys_->HelpMode(); }
+    // The client's name printed on the screen's hard copy (Ctrl+P).
+    void SetHardCopyName(std::function<QString()> name) { keys_->SetHardCopyName(std::move(name)); }
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;

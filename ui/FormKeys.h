@@ -5,9 +5,11 @@
 #include <QPointer>
 #include <QSet>
 #include <QVector>
+#include <functional>
+
+#include "app/FileDialogs.h"
 
 class QAbstractButton;
-class QFileDialog;
 class QKeyEvent;
 class QWidget;
 
@@ -39,6 +41,8 @@ public:
     bool HelpMode() const { return helpMode_; }
     // The button that switches help mode on and off; it stays clickable in help mode.
     void SetHelpButton(QAbstractButton* button);
+    // The client's name printed on the window's hard copy (the main and benefit screens).
+    void SetHardCopyName(std::function<QString()> name) { hardCopyName_ = std::move(name); }
 
     // Handles a key the window itself received; true when it was one of the conventions.
     bool HandleWindowKey(QKeyEvent* event);
@@ -64,14 +68,10 @@ private:
     QSet<QWidget*> keepsArrows_;
     QPointer<QAbstractButton> helpButton_;
     bool helpMode_ = false;
+    std::function<QString()> hardCopyName_;
 };
 
-// Makes the dialog Qt's own file dialog, with the sizes, types and dates of its files in Japanese.
-void UseJapaneseFileDetails(QFileDialog& dialog);
 // Moves the focus on from a control, as Enter does on its screen.
 void MoveFocusOn(QWidget* from);
-
-// Saves a picture of a window as a PNG file the user picks (the hard copy until printing exists).
-void SaveWindowPicture(QWidget* window);
 
 }  // namespace vernoa

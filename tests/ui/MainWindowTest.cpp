@@ -509,11 +509,11 @@ private slots:
         QVERIFY2(width >= captionWidth + 150, qPrintable(QString::number(width)));
     }
 
-    // Ctrl+P saves a picture of the window; its file dialog is Japanese throughout, as the rest
-    // of the program is, on a machine whose own locale is C.UTF-8.
+    // Ctrl+P previews the window's hard copy; the preview's PDF file dialog is Japanese
+    // throughout, as the rest of the program is, on a machine whose own locale is C.UTF-8.
     void theHardCopyDialogIsJapanese() {
         QTemporaryDir files;
-        QFile picture(files.filePath("控え.png"));
+        QFile picture(files.filePath("控え.pdf"));
         QVERIFY(picture.open(QIODevice::WriteOnly));
         picture.write(QByteArray(2048, 'x'));
         picture.flush();
@@ -527,26 +527,34 @@ private slots:
         QString title;
         bool listed = false;
         QMap<QString, QStringList> rows;
-        OnNextModal([&](QWidget* dialog) {
-            title = dialog->windowTitle();
-            const auto* view = dialog->findChild<QTreeView*>("treeView");
-            const QAbstractItemModel* model = view->model();
-            listed = QTest::qWaitFor([&] { return model->rowCount(view->rootIndex()) == 2; }, 5000);
-            for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
-                QStringList columns;
-                for (int column = 0; column < 4; ++column) {
-                    columns << model->index(row, column, view->rootIndex()).data().toString();
-                }
-                rows[columns.front()] = columns;
-            }
-            QTest::keyClick(dialog, Qt::Key_Escape);
+        OnNextModal([&](QWidget* preview) {
+            OnNextModal(
+                [&](QWidget* dialog) {
+                    title = dialog->windowTitle();
+                    const auto* view = dialog->findChild<QTreeView*>("treeView");
+                    const QAbstractItemModel* model = view->model();
+                    listed = QTest::qWaitFor(
+                        [&] { return model->rowCount(view->rootIndex()) == 2; }, 5000);
+                    for (int row = 0; row < model->rowCount(view->rootIndex()); ++row) {
+                        QStringList columns;
+                        for (int column = 0; column < 4; ++column) {
+                            columns
+                                << model->index(row, column, view->rootIndex()).data().toString();
+                        }
+                        rows[columns.front()] = columns;
+                    }
+                    QTest::keyClick(dialog, Qt::Key_Escape);
+                },
+                preview);
+            QTest::mouseClick(preview->findChild<QAbstractButton*>("PdfBtn"), Qt::LeftButton);
+            QTest::keyClick(preview, Qt::Key_F1);
         });
         QTest::keyClick(window_.get(), Qt::Key_P, Qt::ControlModifier);
         QDir::setCurrent(before);
         QVERIFY(listed);
         QCOMPARE(rows.size(), 2);
-        QCOMPARE(rows["控え.png"],
-                 (QStringList{"控え.png", "2.00 KiB", "PNG ファイル", "2011/09/30 14:05"}));
+        QCOMPARE(rows["控え.pdf"],
+                 (QStringList{"控え.pdf", "2.00 KiB", "PDF ファイル", "2011/09/30 14:05"}));
         QCOMPARE(rows["過去分"][2], QString("フォルダ"));
         QCOMPARE(title, QString("属性入力画面の印刷"));
     }

@@ -95,6 +95,7 @@ TNEN1F::TNEN1F(std::unique_ptr<DataModule> data, SettingsStore settings, QWidget
     tools->addWidget(helpButton_);
     keys_ = new FormKeys(this);
     keys_->SetHelpButton(helpButton_);
+    keys_->SetHardCopyName([this] { return QString::fromStdString(case_.person.NAME); });
     status_ = new CaseStatusBar(this);
     statusBar()->addWidget(status_, 1);
     LoadListState();

@@ -14,6 +14,7 @@
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "app/Splash.h"
+#include "print/ScreenCopy.h"
 #include "ui/FormKeys.h"
 #include "ui/HelpTopics.h"
 #include "ui/QuestionGroups.h"
@@ -67,7 +68,8 @@ void TNEN1F::BuildMenus() {
     AddAction(file, "ImportItem", "インポート(&I)...");
     AddAction(file, "ExportItem", "エクスポート(&T)...");
     AddAction(file, "BackupItem", "データのバックアップ&&復元(&B)");
-    AddAction(file, "HardCopyItem", "画面印刷(&H)", [this] { SaveWindowPicture(this); });
+    AddAction(file, "HardCopyItem", "画面印刷(&H)",
+              [this] { PrintScreenCopy(this, QString::fromStdString(case_.person.NAME)); });
     AddAction(file, "ListPrintItem", "印刷(&P)");
     AddAction(file, "LabelPrintItem", "タックシール印刷(&W)");
     AddAction(file, "HomeItem", "初期画面に戻る(&F)", [this] { ShowPage(ZokuPage); });
