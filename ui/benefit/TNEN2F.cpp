@@ -1,5 +1,7 @@
 #include "ui/benefit/TNEN2F.h"
 
+#include "print/ScreenCopy.h"
+
 #include <QAction>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -103,6 +105,7 @@ TNEN2F::TNEN2F(T_CASE_REC copy, const WorkingRates& rates, const Date& today, Sa
       save_(std::move(save)) {
     setObjectName("TNEN2F");
     keys_ = findChild<FormKeys*>(QString(), Qt::FindDirectChildrenOnly);
+    SetHardCopyName([this] { return QString::fromStdString(case_.person.NAME); });
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QMenuBar(this);
     bar->setObjectName("MenuBar");
@@ -396,8 +399,9 @@ QAction* TNEN2F::AddAction(QMenu* menu, const QString& name, const QString& capt
 void TNEN2F::BuildMenus(QMenuBar* bar) {
     QMenu* file = bar->addMenu(bt::kFileMenu);
     file->setObjectName("FileMenu");
-    QAction* copy =
-        AddAction(file, "ScreenCopyItem", bt::kScreenCopyItem, [this] { SaveWindowPicture(this); });
+    QAction* copy = AddAction(file, "ScreenCopyItem", bt::kScreenCopyItem, [this] {
+        PrintScreenCopy(this, QString::fromStdString(case_.person.NAME));
+    });
     // Ctrl+P itself is the screen foundation's key; the item only shows it.
     copy->setShortcut(QKeySequence("Ctrl+P"));
     copy->setShortcutContext(Qt::WidgetShortcut);
