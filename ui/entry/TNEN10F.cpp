@@ -7,6 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QScrollBar>
 #include <QStackedWidget>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -55,8 +56,13 @@ QTableWidget* NewTable(QWidget* parent, const char* name, const std::vector<QStr
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    table->horizontalHeader()->setStretchLastSection(true);
     return table;
+}
+
+// The table as wide as its columns, so that no column takes the room left over.
+void FitWidth(QTableWidget* table) {
+    table->setFixedWidth(table->horizontalHeader()->length() +
+                         table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
 }
 
 // A cell's text; amounts and counts stand on the right.
@@ -127,6 +133,7 @@ void TNEN10F::BuildEntryPanel() {
     toEdit_ = ReadOnlyField(this, "ToEdit", widestMonth);
     amountEdit_ = new AmountEdit(this);
     amountEdit_->setObjectName("HyoNEdit");
+    amountEdit_->setToolTip(kAmountHint);
     amountEdit_->setValidator(
         new QRegularExpressionValidator(QRegularExpression("(?:[0-9],?){0,7}"), amountEdit_));
     amountEdit_->setMinimumWidth(TextWidth(amountEdit_, "8,888,888"));
@@ -135,6 +142,7 @@ void TNEN10F::BuildEntryPanel() {
     connect(amountEdit_, &QLineEdit::editingFinished, this, &TNEN10F::CommitAmount);
     changeEdit_ = new PeriodMonthField(this);
     changeEdit_->setObjectName("ChangeEdit");
+    changeEdit_->setToolTip(kChangeHint);
     changeEdit_->setMinimumWidth(TextWidth(changeEdit_, widestMonth));
     changeEdit_->installEventFilter(this);
     connect(changeEdit_, &PeriodMonthField::picked, this, &TNEN10F::ChangePicked);
@@ -266,6 +274,7 @@ void TNEN10F::FillGrid(int selectRow) {
                                 c == kMonthsColumn || c == kAmountColumn || c == kNumberColumn));
         }
     }
+    FitWidth(grid_);
     grid_->selectRow(std::clamp(selectRow, 0, std::max(0, grid_->rowCount() - 1)));
     RowChosen();
 }
@@ -412,6 +421,7 @@ void TNEN10F::ShowResult(const ResultPage& page, const AveragePair& pair, bool c
             page.pieces->setItem(r, c, item);
         }
     }
+    FitWidth(page.pieces);
     page.before->setText(Text(YenText(pair.beforeApril2003)));
     page.from->setText(Text(YenText(pair.fromApril2003)));
 }

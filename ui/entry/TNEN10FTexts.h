@@ -16,6 +16,9 @@ inline constexpr const char* kToLabel = "喪失（至年月）";
 inline constexpr const char* kAmountLabel = "標準報酬月額";
 inline constexpr const char* kChangeLabel = "異動日";
 inline constexpr const char* kYenUnit = "円";
+inline constexpr const char* kAmountHint = "選んだ行の標準報酬月額（または賞与額）を入力します";
+inline constexpr const char* kChangeHint =
+    "標準報酬月額が変わった日（異動日）を選ぶと、その前月までと以後とに期間を分割できます";
 
 inline constexpr const char* kBack = "戻る(F1)";
 inline constexpr const char* kSet = "設定(F2)";

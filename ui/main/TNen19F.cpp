@@ -18,6 +18,11 @@
 #include "ui/entry/TNEN10FRules.h"
 #include "ui/main/TNen19FTexts.h"
 
+// The sample pages are compiled into the static user-interface library.
+static void LoadSampleResources() {
+    Q_INIT_RESOURCE(agency);
+}
+
 namespace vernoa {
 
 using namespace tnen19f;
@@ -28,6 +33,9 @@ namespace {
 constexpr int kMemoColumns = 80;
 constexpr int kMemoLines = 20;
 constexpr int kShownUnreadLines = 10;
+// The sample window shows a page's table whole: about 50 full-width characters by 30 lines.
+constexpr int kSampleColumns = 50;
+constexpr int kSampleLines = 30;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
@@ -169,8 +177,11 @@ void TNen19F::ShowSample(const QString& resource, const QString& title) {
         sampleView_->setObjectName("sampleView");
         auto* layout = new QVBoxLayout(sampleWindow_);
         layout->addWidget(sampleView_);
-        sampleWindow_->resize(memo_->minimumWidth() * 2, memo_->minimumHeight());
+        const QFontMetrics metrics = sampleView_->fontMetrics();
+        sampleWindow_->resize(metrics.horizontalAdvance(QString(kSampleColumns, QChar(0x3000))),
+                              metrics.lineSpacing() * kSampleLines);
     }
+    LoadSampleResources();
     QFile file(resource);
     file.open(QIODevice::ReadOnly);
     sampleView_->setHtml(QString::fromUtf8(file.readAll()));
