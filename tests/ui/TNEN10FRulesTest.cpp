@@ -111,5 +111,25 @@ TEST(TNEN10FRulesTest, PieceLinesCloseEachEraWithItsTotal) {
     EXPECT_EQ(YenText(a.wholeOld.beforeApril2003), "190,700");
 }
 
+// A career entered month by month, 276 rows, is split, kept and worked out whole: there is no
+// limit of 200 rows.
+TEST(TNEN10FRulesTest, ACareerMonthByMonthHasNoRowLimit) {
+    T_CASE_REC rec = CaseBuilder().Born("1960-06-15").Period("1985-04", "2008-03", "4").Build();
+    PrepareRemunerations(rec, RemunerationMode::Kosei);
+    for (int split = 0; split < 275; ++split) {
+        const RemunerationRow last = EntryRows(rec, RemunerationMode::Kosei).back();
+        SplitRow(rec, last, last.first, 200000);
+    }
+    SetRowAmount(rec, EntryRows(rec, RemunerationMode::Kosei).back(), 200000);
+    const std::vector<RemunerationRow> rows = EntryRows(rec, RemunerationMode::Kosei);
+    ASSERT_EQ(rows.size(), 276u);
+    EXPECT_EQ(rows.back(),
+              (RemunerationRow{M("2008-03"), M("2008-03"), 200000, 4, M("2008-02"), false}));
+    const RemunerationAverages a =
+        ComputeRemunerationAverages(rec, RemunerationMode::Kosei, M("2011-10"));
+    ASSERT_TRUE(a.computed);
+    EXPECT_EQ(a.whole.pieces.size(), 276u);
+}
+
 }  // namespace
 }  // namespace vernoa
