@@ -35,14 +35,22 @@ std::vector<T_JNJR03_REC> OutsideOf(const std::vector<T_JNJR03_REC>& periods, in
     return kept;
 }
 
+// The new period wins where it overlaps the entries of the list.
+void AddPeriodOver(T_CASE_REC& rec, int first, int last, int scheme, int paymentClass) {
+    std::vector<T_JNJR03_REC> periods = OutsideOf(rec.Periods(), first, last);
+    periods.push_back({last, first, last, std::to_string(scheme), std::to_string(paymentClass)});
+    rec.SetPeriods(std::move(periods));
+    rec.MarkModified();
+}
+
 }  // namespace
 
 void AddEmployeesPeriod(T_CASE_REC& rec, int first, int last) {
-    std::vector<T_JNJR03_REC> periods = OutsideOf(rec.Periods(), first, last);
-    periods.push_back(
-        {last, first, last, std::to_string(Scheme::Kosei), std::to_string(KoseiClass::Member)});
-    rec.SetPeriods(std::move(periods));
-    rec.MarkModified();
+    AddPeriodOver(rec, first, last, Scheme::Kosei, KoseiClass::Member);
+}
+
+void AddPaidCategory1Period(T_CASE_REC& rec, int first, int last) {
+    AddPeriodOver(rec, first, last, Scheme::Nat1, Nat1Class::Paid);
 }
 
 void PutRemuneration(T_CASE_REC& rec, const T_JNJR32_REC& entry) {

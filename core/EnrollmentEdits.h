@@ -12,6 +12,10 @@ namespace vernoa {
 // both ends is split into the part before and the part after. The gap entries are rebuilt.
 void AddEmployeesPeriod(T_CASE_REC& rec, int first, int last);
 
+// Adds a paid category-1 national pension period (scheme "1", class "1") from first to last, in
+// the same way.
+void AddPaidCategory1Period(T_CASE_REC& rec, int first, int last);
+
 // Adds a remuneration entry in place of the one with the same key month and kind.
 void PutRemuneration(T_CASE_REC& rec, const T_JNJR32_REC& entry);
 

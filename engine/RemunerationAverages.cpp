@@ -246,6 +246,7 @@ RemunerationAverages ComputeRemunerationAverages(const CaseView& rec, Remunerati
         if (e.PRICE < 1 && !exempt) {
             r.failure = "下記の期間の標準報酬月額を入力してください。\r\n\r\n（" +
                         EraYearMonthText(e.sYMD) + "～" + EraYearMonthText(e.eYMD) + "）";
+            r.missing = e;
             return r;
         }
     }

@@ -41,7 +41,8 @@ struct AveragePair {
 // pre-reform rates.
 struct RemunerationAverages {
     bool computed = false;
-    std::string failure;  // the message when an amount is missing
+    std::string failure;   // the message when an amount is missing
+    T_JNJR32_REC missing;  // the first entry without an amount, when one is missing
     AveragePair whole, wholeOld;
     bool toDateBuilt = false;
     AveragePair toDate, toDateOld;

@@ -14,6 +14,8 @@ public:
 
     // Binds the function keys named in the captions of the form's buttons.
     void BindFunctionKeys() { keys_->BindFunctionKeys(this); }
+    // Binds a function key to a button whose caption does not name it.
+    void BindKey(int key, QAbstractButton* button) { keys_->BindKey(key, button); }
     void KeepArrowKeys(QWidget* control) { keys_->KeepArrowKeys(control); }
     void SetHelpMode(bool on) { keys_->SetHelpMode(on); }
     bool HelpMode() const { return keys_->HelpMode(); }

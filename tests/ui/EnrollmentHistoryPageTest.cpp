@@ -1,10 +1,12 @@
 #include "ui/main/EnrollmentHistoryPage.h"
 
+#include <QClipboard>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QtTest>
@@ -92,7 +94,7 @@ private slots:
         for (const char* name : {"AddPeriod1", "DeletePeriod1", "DeleteAllPeriods1", "Next1"}) {
             QVERIFY2(window_->button(name)->isEnabled(), name);
         }
-        QVERIFY(!window_->findChild<QPushButton*>("ImportAgencyButton")->isEnabled());
+        QVERIFY(window_->findChild<QPushButton*>("ImportAgencyButton")->isEnabled());
         QCOMPARE(window_->findChild<EnrollmentChart*>("EnrollmentChart")->todayText(),
                  QString("▲本日：平成 23年 10月 1日(土)"));
         // Every column shows its longest text whole.
@@ -269,6 +271,35 @@ private slots:
         QVERIFY(window_->currentCase().IsModified());
     }
 
+    // The agency's history pasted into the import window: the mutual aid period holding the
+    // acquisition gives way, the employees' period runs to the month before 60, and the
+    // employees' pension averages are worked out again.
+    void importingPastedAgencyText() {
+        QVERIFY(window_->currentCase().averages.KO_HYO == 0);
+        QApplication::clipboard()->setText(
+            "標準報酬月額\n自：平成12年04月\n● 株式会社ＡＢＣ 平成12年04月 300,000円\n"
+            "平成15年07月 賞与 400,000円\n");
+        OnNextModal([](QWidget* import) {
+            auto* memo = import->findChild<QPlainTextEdit*>("Memo1");
+            QCOMPARE(import->focusWidget(), memo);
+            QTest::keyClick(memo, Qt::Key_V, Qt::ControlModifier);
+            QTest::keyClick(memo, Qt::Key_F8);
+        });
+        QTest::mouseClick(window_->findChild<QPushButton*>("ImportAgencyButton"), Qt::LeftButton);
+        QCOMPARE(asked_,
+                 (QStringList{"取り込み時に重複チェックを行います。\r\n重複データは取り込み分"
+                              "が優先され、既存データは削除されます。",
+                              "取り込みデータを優先しますので、期間が重複する既存のデータが"
+                              "削除されます。"}));
+        QCOMPARE(grid_->rowCount(), 4);
+        QCOMPARE(RowTexts(3), (QStringList{"平成12年04月", "39", "令和02年05月", "59",
+                                           "厚生年金(一般)被保険者", "脱退せず"}));
+        const T_CASE_REC& rec = window_->currentCase();
+        QVERIFY(rec.IsModified());
+        QVERIFY(rec.averages.KO_HYO > 0);
+        QVERIFY(rec.averages.KO_HYO_SOU > 0);
+    }
+
     void theLegend() {
         QStringList captions;
         QPoint offset;
@@ -296,7 +327,8 @@ private slots:
             QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
             walked << QApplication::focusWidget()->objectName();
         }
-        QCOMPARE(walked, (QStringList{"ImportFileButton", "LegendButton", "Quit1", "Home1"}));
+        QCOMPARE(walked,
+                 (QStringList{"ImportFileButton", "ImportAgencyButton", "LegendButton", "Quit1"}));
     }
 
     // Leaving the page with a period that reaches age 60 warns and chooses that period's row.

@@ -21,6 +21,7 @@
 #include "ui/main/EnrollmentHistoryTexts.h"
 #include "ui/main/RecordFileImport.h"
 #include "ui/main/TNEN1EF.h"
+#include "ui/main/TNen19F.h"
 
 namespace vernoa {
 
@@ -163,10 +164,9 @@ QWidget* EnrollmentHistoryPage::BuildImportRow() {
     importButton_->setObjectName("ImportFileButton");
     importButton_->setToolTip(texts::kImportFileHint);
     connect(importButton_, &QPushButton::clicked, this, &EnrollmentHistoryPage::ImportFile);
-    // The pasted agency text is read by a window of its own, which the program does not have yet.
     auto* agency = new QPushButton(texts::kImportAgencyButton, row);
     agency->setObjectName("ImportAgencyButton");
-    agency->setEnabled(false);
+    connect(agency, &QPushButton::clicked, this, &EnrollmentHistoryPage::ImportAgencyRecords);
     auto* legend = new QPushButton(texts::kLegendButton, row);
     legend->setObjectName("LegendButton");
     connect(legend, &QPushButton::clicked, this, &EnrollmentHistoryPage::ShowLegend);
@@ -202,6 +202,7 @@ void EnrollmentHistoryPage::SetDataFolder(const QString& dataFolder) {
 }
 
 void EnrollmentHistoryPage::Enter(const Date& today) {
+    today_ = today;
     todayMonth_ = MonthNumberOfDate(today);
     chart_->SetTodayMark(TodayMarkX(todayMonth_, rec_.Derived().age20Month),
                          texts::kTodayMark + Text(FormatDate(today, texts::kTodayPattern)));
@@ -348,6 +349,16 @@ void EnrollmentHistoryPage::ImportFile() {
     ImportRecords(rec_, reading,
                   [this](const std::string& message) { Messages::Warn(this, Text(message)); });
     Changed(-1);
+}
+
+void EnrollmentHistoryPage::ImportAgencyRecords() {
+    if (rec_.Periods().size() > 1) {
+        Messages::Inform(this, texts::kAgencyOverlapNote);
+    }
+    if (std::optional<T_CASE_REC> imported = TNen19F::Enter(window(), rec_, today_)) {
+        rec_ = std::move(*imported);
+        Changed(-1);
+    }
 }
 
 void EnrollmentHistoryPage::ShowLegend() {

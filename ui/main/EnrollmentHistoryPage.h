@@ -73,11 +73,13 @@ private:
     void DeleteSelected();
     void DeleteAll(bool ask);
     void ImportFile();
+    void ImportAgencyRecords();
     void ShowLegend();
     void ShowGridMenu(const QPoint& position);
 
     T_CASE_REC& rec_;
     std::vector<HistoryRow> rows_;
+    Date today_;
     int todayMonth_ = 0;
     QString importFolder_;
     PeriodEditor editor_;

@@ -28,6 +28,9 @@ inline constexpr const char* kImportFileButton = "加入記録を外部ファイ
 inline constexpr const char* kImportFileHint = "ファイルより取り込みます";
 inline constexpr const char* kImportAgencyButton =
     "日本年金機構の厚生年金加入記録を画面より取り込む";
+inline constexpr const char* kAgencyOverlapNote =
+    "取り込み時に重複チェックを行います。\r\n重複データは取り込み分が優先され、既存データは削除され"
+    "ます。";
 inline constexpr const char* kLegendButton = "凡 例";
 
 // Deleting.
@@ -42,16 +45,11 @@ inline std::string DeleteAllQuestion(const std::string& name) {
 inline constexpr const char* kSpaceSeparatedFiles = "半角スペース区切りテキストファイル (*.txt)";
 inline constexpr const char* kCommaSeparatedFiles = "カンマ区切りテキストファイル (*.csv)";
 inline constexpr const char* kSequenceQuestion = "[SEQ_No]が変換できません。無視して継続しますか？";
-inline constexpr const char* kOverlapRemoved =
-    "取り込みデータを優先しますので、期間が重複する既存のデータが削除されます。";
 inline std::string DateQuestion(const std::string& dateText) {
     return "[異動日=" + dateText + "]が変換できません。無視して継続しますか？";
 }
 inline std::string EventQuestion(const std::string& eventText) {
     return "[事由=" + eventText + "]が変換できません。無視して継続しますか？";
-}
-inline std::string AmountQuestion(const std::string& amountText) {
-    return "[標準報酬月額=" + amountText + "が変換できません。無視して継続しますか？";
 }
 inline constexpr const char* kFileUnreadable = "ファイルを読み込めません。\r\n";
 

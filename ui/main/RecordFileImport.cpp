@@ -7,10 +7,8 @@
 #include "core/Calendar.h"
 #include "core/Cp932.h"
 #include "core/DateParse.h"
-#include "core/EnrollmentEdits.h"
 #include "core/SchemeCodes.h"
 #include "core/Utf8.h"
-#include "engine/StatutoryConstants.h"
 #include "ui/main/EnrollmentHistoryTexts.h"
 
 namespace vernoa {
@@ -71,33 +69,15 @@ std::optional<Date> DateOf(std::string_view bytes) {
     return date;
 }
 
-// The decimal digits of the text taken together; none, or more than an amount field holds,
-// give no amount.
-std::optional<int> AmountOf(const std::string& text) {
-    bool found = false;
-    int value = 0;
-    for (char c : ToHalfWidth(text)) {
-        if (!IsDigit(c)) {
-            continue;
-        }
-        found = true;
-        if (value > (kLargestAmount - (c - '0')) / 10) {
-            return std::nullopt;
-        }
-        value = value * 10 + (c - '0');
-    }
-    return found ? std::optional<int>(value) : std::nullopt;
-}
-
 LineReading RecordOf(const Date& date, const std::string& eventText,
                      const std::string& amountText) {
     const ImportEvent event = ImportEventOf(eventText);
     if (event == ImportEvent::Unknown) {
         return Question(texts::EventQuestion(eventText));
     }
-    const std::optional<int> amount = AmountOf(amountText);
+    const std::optional<int> amount = AmountOfDigits(amountText);
     if (!amount && event != ImportEvent::Loss) {
-        return Question(texts::AmountQuestion(amountText));
+        return Question(AmountQuestion(amountText));
     }
     return {ImportRecord{date, event, amount.value_or(0)}, {}};
 }
@@ -183,176 +163,12 @@ LineReading ReadCommaLine(std::string_view line) {
     return RecordOf(*date, TextOf(fields[kEventField]), TextOf(fields[kAmountField]));
 }
 
-std::vector<std::string_view> Lines(std::string_view bytes) {
-    std::vector<std::string_view> lines;
-    while (!bytes.empty()) {
-        const size_t end = bytes.find('\n');
-        std::string_view line = bytes.substr(0, end);
-        if (!line.empty() && line.back() == '\r') {
-            line.remove_suffix(1);
-        }
-        lines.push_back(line);
-        bytes = end == std::string_view::npos ? std::string_view() : bytes.substr(end + 1);
-    }
-    return lines;
-}
-
-// Walks the records with the open period and remuneration segment.
-class RecordImporter {
-public:
-    RecordImporter(T_CASE_REC& rec, const ImportWarning& warn)
-        : rec_(rec), warn_(warn), limit_(rec.Derived().age60Month) {}
-
-    // False once a record reached the age-60 month: the records after it are not taken.
-    bool Take(const ImportRecord& record);
-    // Closes what is still open at the month before the age-60 month.
-    void Finish();
-
-private:
-    void GiveWay(int month);
-    void Open(int month, int amount);
-    void Close(int last);
-    void ChangeAmount(int month, int amount);
-    void AddSegment(int last);
-    void AddBonus(int month, int amount);
-
-    T_CASE_REC& rec_;
-    const ImportWarning& warn_;
-    // The age-60 month, from the age-reckoning month: a client born on the 1st reaches 60 in the
-    // month before the birthday's month, and the save keeps nothing from that month on.
-    const int limit_;
-    bool open_ = false;
-    int periodFirst_ = 0;
-    int segmentFirst_ = 0;
-    int split_ = 0;
-    int amount_ = 0;
-};
-
-bool RecordImporter::Take(const ImportRecord& record) {
-    const int dated = MonthNumberOfDate(record.date);
-    // A loss ends the period in the month before its date; the month of the loss itself may
-    // already belong to the next entry.
-    GiveWay(record.event == ImportEvent::Loss ? dated - 1 : dated);
-    const int month = std::min(dated, limit_);
-    switch (record.event) {
-        case ImportEvent::NewAcquisition:
-        case ImportEvent::ReAcquisition:
-            if (open_) {
-                Close(month - 1);
-            }
-            Open(month, record.amount);
-            break;
-        case ImportEvent::Loss:
-            if (open_) {
-                Close(month - 1);
-                open_ = false;
-            }
-            break;
-        case ImportEvent::Bonus:
-            AddBonus(month, record.amount);
-            break;
-        case ImportEvent::MonthlyChange:
-            if (!open_) {
-                Open(month, record.amount);
-            } else {
-                ChangeAmount(month, record.amount);
-            }
-            break;
-        case ImportEvent::Unknown:
-            break;
-    }
-    return month < limit_;
-}
-
-void RecordImporter::Finish() {
-    if (open_) {
-        Close(limit_ - 1);
-    }
-}
-
-// An entry holding the month gives way to the imported records.
-void RecordImporter::GiveWay(int month) {
-    std::vector<T_JNJR03_REC> kept;
-    bool removed = false;
-    for (const T_JNJR03_REC& p : rec_.Periods()) {
-        if (p.TYPE != kGapType && p.sYMD <= month && month <= p.eYMD) {
-            removed = true;
-            warn_(texts::kOverlapRemoved);
-        } else {
-            kept.push_back(p);
-        }
-    }
-    if (removed) {
-        rec_.SetPeriods(std::move(kept));
-        rec_.MarkModified();
-    }
-}
-
-void RecordImporter::Open(int month, int amount) {
-    open_ = true;
-    periodFirst_ = month;
-    segmentFirst_ = month;
-    split_ = 0;
-    amount_ = amount;
-}
-
-void RecordImporter::Close(int last) {
-    if (last >= segmentFirst_) {
-        AddSegment(last);
-    }
-    if (last >= periodFirst_) {
-        AddEmployeesPeriod(rec_, periodFirst_, last);
-    }
-}
-
-// A change in the segment's own first month keeps the amount the segment began with.
-void RecordImporter::ChangeAmount(int month, int amount) {
-    if (month <= segmentFirst_) {
-        return;
-    }
-    AddSegment(month - 1);
-    segmentFirst_ = month;
-    split_ = month - 1;
-    amount_ = amount;
-}
-
-void RecordImporter::AddSegment(int last) {
-    PutRemuneration(rec_, {last, RemunerationKind::Segment, segmentFirst_, last, split_, amount_,
-                           std::to_string(Scheme::Kosei), ""});
-}
-
-void RecordImporter::AddBonus(int month, int amount) {
-    PutRemuneration(rec_, {month, RemunerationKind::Bonus, month, month, 0,
-                           std::min(amount, statutory::kHighestStandardBonus),
-                           std::to_string(Scheme::Kosei), ""});
-}
-
 }  // namespace
-
-ImportEvent ImportEventOf(std::string_view text) {
-    struct Marker {
-        std::string_view text;
-        ImportEvent event;
-    };
-    static constexpr Marker kMarkers[] = {
-        {"賞与", ImportEvent::Bonus},
-        {"喪失", ImportEvent::Loss},
-        {"月額変更", ImportEvent::MonthlyChange},
-        {"再取得", ImportEvent::ReAcquisition},
-        {"新規取得", ImportEvent::NewAcquisition},
-    };
-    for (const Marker& m : kMarkers) {
-        if (text.find(m.text) != std::string_view::npos) {
-            return m.event;
-        }
-    }
-    return ImportEvent::Unknown;
-}
 
 RecordFileReading ReadRecordFile(std::string_view bytes, RecordFileLayout layout,
                                  const SkipQuestion& ask) {
     RecordFileReading reading;
-    for (std::string_view line : Lines(bytes)) {
+    for (std::string_view line : TextLines(bytes)) {
         if (Trimmed(line).empty()) {
             continue;
         }
@@ -372,14 +188,7 @@ void ImportRecords(T_CASE_REC& rec, const RecordFileReading& reading, const Impo
     if (!reading.records.empty() || reading.stopped) {
         rec.MarkModified();
     }
-    RecordImporter importer(rec, warn);
-    for (const ImportRecord& record : reading.records) {
-        if (!importer.Take(record)) {
-            break;
-        }
-    }
-    importer.Finish();
-    rec.RebuildGapEntries();
+    WalkImportRecords(rec, reading.records, warn);
 }
 
 }  // namespace vernoa

@@ -5,6 +5,7 @@
 #include <string_view>
 #include <vector>
 
+#include "case/RecordImport.h"
 #include "core/CaseRecord.h"
 
 namespace vernoa {
@@ -12,25 +13,7 @@ namespace vernoa {
 // The import of an employees' pension record file: one event a line (a sequence number, the
 // date, what happened and the standard monthly remuneration), in CP932.
 
-enum class ImportEvent { NewAcquisition, ReAcquisition, Loss, MonthlyChange, Bonus, Unknown };
-
-// What happened, from the event text: "賞与", "喪失", "月額変更", "再取得", "新規取得" (tested in
-// this order), else unknown.
-ImportEvent ImportEventOf(std::string_view text);
-
-struct ImportRecord {
-    Date date;
-    ImportEvent event = ImportEvent::Unknown;
-    int amount = 0;  // yen; 0 for a loss that gives none
-
-    friend bool operator==(const ImportRecord&, const ImportRecord&) = default;
-};
-
 enum class RecordFileLayout { SpaceSeparated, CommaSeparated };
-
-// Asks (OK, Cancel) whether to skip a line that cannot be read: true skips it and reads on,
-// false stops reading.
-using SkipQuestion = std::function<bool(const std::string& question)>;
 
 struct RecordFileReading {
     std::vector<ImportRecord> records;
@@ -42,9 +25,6 @@ struct RecordFileReading {
 // about.
 RecordFileReading ReadRecordFile(std::string_view bytes, RecordFileLayout layout,
                                  const SkipQuestion& ask);
-
-// Shows a warning (OK).
-using ImportWarning = std::function<void(const std::string& message)>;
 
 // Takes the records, in file order, into the case: employees' pension periods from each
 // acquisition to the month before its loss, remuneration segments at each monthly change and the

@@ -19,6 +19,7 @@
 #include "engine/EnrollmentCheck.h"
 #include "engine/TallyTexts.h"
 #include "ui/FormKeys.h"
+#include "ui/entry/TNEN10F.h"
 #include "ui/entry/TNEN1DF.h"
 #include "ui/main/CaseStatusBar.h"
 #include "ui/main/ClientDataPage.h"
@@ -212,8 +213,18 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
     } else if (page == KikanPage) {
         add("Disability", "障害遺族(F9)", false);
     } else if (page == HeikinPage) {
-        add("KoseiMonthly", "月額入力(F7)", false);
-        add("KyosaiMonthly", "月額入力(F8)", false);
+        // The averages go into the case; the page's own fields are still to come.
+        const auto monthly = [this](RemunerationMode mode) {
+            if (std::optional<T_CASE_REC> edited =
+                    TNEN10F::Enter(this, case_, mode, ProgramToday())) {
+                case_ = std::move(*edited);
+                UpdateMenus();
+            }
+        };
+        connect(add("KoseiMonthly", "月額入力(F7)", true), &QPushButton::clicked, this,
+                [monthly] { monthly(RemunerationMode::Kosei); });
+        connect(add("KyosaiMonthly", "月額入力(F8)", true), &QPushButton::clicked, this,
+                [monthly] { monthly(RemunerationMode::Kyosai); });
     }
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
     return sheet;
