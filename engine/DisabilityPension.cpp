@@ -273,7 +273,7 @@ private:
                 "退職して厚生年金保険の被保険者資格を失っていれば、生年月日にかかわらず、定額部分と"
                 "報酬比例部分を合算した老齢厚生年金が支給されます。");
         }
-        if (r_.spouseSupplement > 0) {
+        if (r_.spouseSupplement > 0 && b_.pension.SpouseFurikae > 0) {
             r_.memo.push_back(
                 "◆配偶者が６５歳になって老齢基礎年金の受給資格を満たしている場合は、" +
                 FormatAmount(b_.pension.SpouseFurikae) +
