@@ -18,15 +18,6 @@ namespace {
 constexpr const char* kNotPaidLine =
     "◆以下の保険料納付要件を満たしていないため、障害年金は支給されません。";
 
-bool IsEmployeesScheme(int scheme) {
-    return scheme == Scheme::Kosei || scheme == Scheme::KoseiMiner || scheme == Scheme::Mariner ||
-           scheme == Scheme::KoseiKind4 || scheme == Scheme::MarinerVoluntary;
-}
-
-bool IsMutualAidScheme(int scheme) {
-    return scheme >= Scheme::KyosaiNational && scheme <= Scheme::KyosaiAgri;
-}
-
 bool IsNationalScheme(int scheme) {
     return scheme >= Scheme::Nat1 && scheme <= Scheme::Voluntary;
 }
@@ -53,16 +44,6 @@ std::vector<std::string> ConditionLines(const PeriodTally& t) {
                       "１級～３級の障害の状態にある場合"});
     }
     return lines;
-}
-
-std::string ChildrenLine(int children) {
-    return children == 0 ? "１８歳未満の子等　なし"
-                         : "１８歳未満の子等　" + std::to_string(children) + "人";
-}
-
-std::string ReceivedLine(const T_JNJR97_REC& c) {
-    return std::string(c.SYOGAI_FLG == 1 ? "障害厚生年金 " : "障害共済年金 ") +
-           std::to_string(c.SYOGAI_CLASS) + "級を受給中";
 }
 
 class DisabilityCalculation {
@@ -123,7 +104,7 @@ private:
         r_.children = ChildrenCounted(rec_, req_.today);
         r_.summary.push_back(ChildrenLine(r_.children));
         if (rec_.contact.SYOGAI_FLG >= 1) {
-            r_.summary.push_back(ReceivedLine(rec_.contact));
+            r_.summary.push_back(ReceivedDisabilityLine(rec_.contact));
         }
     }
 

@@ -55,6 +55,25 @@ bool NoRecentArrears(const RequirementInput& in, int firstVisitMonth) {
 
 }  // namespace
 
+bool IsEmployeesScheme(int scheme) {
+    return scheme == Scheme::Kosei || scheme == Scheme::KoseiMiner || scheme == Scheme::Mariner ||
+           scheme == Scheme::KoseiKind4 || scheme == Scheme::MarinerVoluntary;
+}
+
+bool IsMutualAidScheme(int scheme) {
+    return scheme >= Scheme::KyosaiNational && scheme <= Scheme::KyosaiAgri;
+}
+
+std::string ChildrenLine(int children) {
+    return children == 0 ? "１８歳未満の子等　なし"
+                         : "１８歳未満の子等　" + std::to_string(children) + "人";
+}
+
+std::string ReceivedDisabilityLine(const T_JNJR97_REC& c) {
+    return std::string(c.SYOGAI_FLG == 1 ? "障害厚生年金 " : "障害共済年金 ") +
+           std::to_string(c.SYOGAI_CLASS) + "級を受給中";
+}
+
 int SchemeAtMonth(const std::vector<T_JNJR03_REC>& periods, int month) {
     for (auto p = periods.rbegin(); p != periods.rend(); ++p) {
         if (p->sYMD <= month && month <= p->eYMD) {

@@ -20,6 +20,14 @@ namespace vernoa {
 inline constexpr int kNoScheme = -1;
 int SchemeAtMonth(const std::vector<T_JNJR03_REC>& periods, int month);
 
+// Scheme families at a month: the employees' pension (with mariners) and mutual aid.
+bool IsEmployeesScheme(int scheme);
+bool IsMutualAidScheme(int scheme);
+
+// The case summary's lines on the children and on a disability pension received.
+std::string ChildrenLine(int children);
+std::string ReceivedDisabilityLine(const T_JNJR97_REC& contact);
+
 // 保険料納付要件 at the month of a first medical visit: two thirds of the months due paid or
 // exempted, or, for a first visit before 2006/4/1 at an age under 65, no arrears in the last
 // twelve months due.

@@ -22,13 +22,6 @@ constexpr double kMillionths = 1e-6;
 constexpr double kHundredThousandths = 1e-5;
 constexpr double kTenMillionths = 1e-7;
 
-bool IsEmployeesScheme(int s) {
-    return s == Scheme::Kosei || s == Scheme::KoseiMiner || s == Scheme::Mariner ||
-           s == Scheme::KoseiKind4 || s == Scheme::MarinerVoluntary;
-}
-bool IsMutualAidScheme(int s) {
-    return s >= Scheme::KyosaiNational && s <= Scheme::KyosaiAgri;
-}
 bool IsInsuredScheme(int s) {
     return (s >= Scheme::Nat1 && s <= Scheme::KyosaiAgri) || IsEmployeesScheme(s);
 }
@@ -129,13 +122,9 @@ private:
                              : rec_.person.SEX ? "生計を維持している配偶者 あり（妻）"
                                                : "生計を維持している配偶者 あり（夫）");
         r_.children = ChildrenCounted(rec_, req_.death);
-        r_.summary.push_back(r_.children == 0
-                                 ? "１８歳未満の子等　なし"
-                                 : "１８歳未満の子等　" + std::to_string(r_.children) + "人");
+        r_.summary.push_back(ChildrenLine(r_.children));
         if (rec_.contact.SYOGAI_FLG >= 1) {
-            r_.summary.push_back(
-                std::string(rec_.contact.SYOGAI_FLG == 1 ? "障害厚生年金 " : "障害共済年金 ") +
-                std::to_string(rec_.contact.SYOGAI_CLASS) + "級を受給中");
+            r_.summary.push_back(ReceivedDisabilityLine(rec_.contact));
         }
     }
 
