@@ -146,6 +146,28 @@ TEST(DisabilityPensionTest, AmountsByScheme) {
     }
 }
 
+// A client receiving a grade-2 disability employees' pension compares 788,900 + 633,600 with the
+// old-age benefits; a grade-3 pension is not compared.
+TEST(DisabilityPensionTest, ComparisonWithTheOldAgeBenefits) {
+    struct Case {
+        const char* name;
+        int grade;
+        bool shown;
+        double disability;
+    };
+    const std::vector<Case> cases{{"grade 2", 2, true, 1422500}, {"grade 3", 3, false, 0}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        T_CASE_REC rec = Employee120(300000);
+        rec.contact.SYOGAI_FLG = 1;
+        rec.contact.SYOGAI_CLASS = c.grade;
+        const DisabilityResult r = Estimate(rec, "2002-02-10");
+        EXPECT_EQ(r.comparison.shown, c.shown);
+        EXPECT_EQ(r.comparison.disability, c.disability);
+        EXPECT_EQ(r.summary.back(), "障害厚生年金 " + std::to_string(c.grade) + "級を受給中");
+    }
+}
+
 TEST(DisabilityPensionTest, FormulaTexts) {
     const DisabilityResult r = Estimate(Employee120(200000), "2002-02-10");
     EXPECT_EQ(r.basicGrade2Hint, "788,900円[定額]＋0円[子の加算]");
