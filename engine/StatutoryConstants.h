@@ -268,4 +268,55 @@ inline constexpr int kKoseiMinimumAmount =
 inline constexpr int kEraOneMonthsCounted = 36;        // era-1 months are averaged over 36 months
 inline constexpr int kHighestStandardBonus = 1500000;  // a standard bonus amount, per payment
 
+// --- Disability and survivors' pensions ---
+inline constexpr int kSecondReformDateNumber = 20060401;  // 12-month payment rule ends 2006/4/1
+inline constexpr int kRecentPaymentMonths = 12;           // the 12-month rule's window
+inline constexpr int kFirstVisitAgeLimit = 65;    // the 12-month rule: under 65 at the first visit
+inline constexpr int kFormerMemberFirstAge = 60;  // former members aged 60 to 64 still qualify
+inline constexpr int kFormerMemberLastAge = 64;
+inline constexpr int kGuaranteedMonths = 300;       // 300-month guarantee of the earnings parts
+inline constexpr double kGrade1Multiplier = 1.25;   // grade 1 is a quarter more than grade 2
+inline constexpr double kSurvivorsShare = 3.0 / 4;  // survivors get three quarters
+// Fixed earnings rates of the disability and short-term survivors' pensions, per yen of the
+// average: current before and from 2003/4, pre-reform before and from 2003/4.
+inline constexpr double kFixedRatePre = 7.125 / 1000;
+inline constexpr double kFixedRatePost = 5.481 / 1000;
+inline constexpr double kFixedRatePreOld = 7.5 / 1000;
+inline constexpr double kFixedRatePostOld = 5.769 / 1000;
+// Mutual-aid occupational rates of the disability and short-term survivors' pensions, likewise.
+inline constexpr double kOccupationalRatePre = 1.425 / 1000;
+inline constexpr double kOccupationalRatePost = 1.096 / 1000;
+inline constexpr double kOccupationalRatePreOld = 1.5 / 1000;
+inline constexpr double kOccupationalRatePostOld = 1.154 / 1000;
+// On-duty addition of the disability mutual-aid pension: a share of the yearly average and a
+// rate per month beyond 300, for grade 1 and for grades 2 and 3.
+inline constexpr double kOnDutyShareGrade1 = 0.3;
+inline constexpr double kOnDutyRateGrade1 = 1.815 / 1000;
+inline constexpr double kOnDutyShareGrade23 = 0.2;
+inline constexpr double kOnDutyRateGrade23 = 1.5 / 1000;
+// On-duty part of the short-term survivors' mutual-aid pension: current and pre-reform, before
+// and from 2003/4 (the later ones are the earlier / 1.3, to the millionth).
+inline constexpr double kOnDutySurvivorsRatePre = 3.20625 / 1000;
+inline constexpr double kOnDutySurvivorsRatePost = 2.466 / 1000;
+inline constexpr double kOnDutySurvivorsRatePreOld = 3.375 / 1000;
+inline constexpr double kOnDutySurvivorsRatePostOld = 2.596 / 1000;
+// On-duty rate of the long-term survivors' mutual-aid pension by birth cohort, ten-millionths.
+inline constexpr CohortTable kOnDutySurvivorsRate =
+    RunOut({30000, 30450, 30900, 31250, 31600, 31875, 32125, 32400, 32575, 32875, 32950,
+            33150, 33225, 33425, 33450, 33550, 33650, 33675, 33700, 33725, 33750});
+// Widow's pension (寡婦年金).
+inline constexpr int kWidowRequiredMonths = 300;  // category-1 paid and exempted months
+inline constexpr int kWidowMarriageMonths = 120;  // ten years of marriage
+inline constexpr int kWidowLastAge = 64;          // client and wife at most 64
+// Middle-aged widow's addition (中高齢寡婦加算): paid to a wife aged 40 to 64.
+inline constexpr int kWidowAdditionFirstAge = 40;
+inline constexpr int kWidowAdditionLastAge = 64;
+// Transitional widow's addition (経過的寡婦加算), by the wife's age-reckoning month: none below
+// the first, a step of 12 months a year up to the last, none after it.
+inline constexpr int kTransitionalFirstMonth = 328;
+inline constexpr int kTransitionalLastMonth = 675;
+inline constexpr int kTransitionalBaseMonths = 300;
+inline constexpr int kTransitionalMaxMonths = 480;
+inline constexpr int kShortTermYears = 5;  // death within five years of the first visit
+
 }  // namespace vernoa::statutory

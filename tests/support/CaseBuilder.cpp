@@ -54,6 +54,11 @@ CaseBuilder& CaseBuilder::RetiresAtFiscalYearEnd() {
     return *this;
 }
 
+CaseBuilder& CaseBuilder::Child(const std::string& birth) {
+    rec_.dependants.push_back({0, 0, D(birth), false, 0});
+    return *this;
+}
+
 CaseBuilder& CaseBuilder::Period(const std::string& from, const std::string& to,
                                  const std::string& type, const std::string& bikou) {
     periods_.push_back({M(to), M(from), M(to), type, bikou});

@@ -21,6 +21,7 @@ public:
     CaseBuilder& Married(const std::string& spouseBirth, const std::string& marriage);
     CaseBuilder& Okinawa(const std::string& from, const std::string& to);
     CaseBuilder& RetiresAtFiscalYearEnd();
+    CaseBuilder& Child(const std::string& birth);
     CaseBuilder& Period(const std::string& from, const std::string& to, const std::string& type,
                         const std::string& bikou = "1");
     T_CASE_REC Build() const;

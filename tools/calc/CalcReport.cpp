@@ -208,7 +208,7 @@ public:
     JsonReport(JsonWriter& w, const ReportSections& sections)
         : w_(w), sections_(sections), choice_{sections.Has(Section::Texts), sections.IsSummary()} {}
 
-    void Write(const CalcRun& run) {
+    void Write(const CalcRun& run, const ExtraMembers& extra = nullptr) {
         w_.BeginObject();
         Text("today", IsoDateText(run.today));
         const EnrollmentCheck& c = run.benefits.check;
@@ -216,6 +216,9 @@ public:
             Failure(c);
         } else {
             Sections(run);
+            if (extra) {
+                extra(w_);
+            }
         }
         w_.EndObject();
     }
@@ -479,14 +482,14 @@ void WriteReportJson(JsonWriter& w, const CalcRun& run, const ReportSections& se
     JsonReport(w, sections).Write(run);
 }
 
-std::string ReportJson(const CalcRun& run) {
+std::string ReportJson(const CalcRun& run, const ExtraMembers& extra) {
     // Room for a whole report from the start: growing by doubling would copy and touch about
     // twice the memory, which is a fair share of a single case's run.
     constexpr size_t kUsualReportBytes = 256 * 1024;
     std::string text;
     text.reserve(kUsualReportBytes);
     JsonWriter w(text, 2);
-    WriteReportJson(w, run, ReportSections::All());
+    JsonReport(w, ReportSections::All()).Write(run, extra);
     text += '\n';
     return text;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 
 #include "core/CaseFile.h"
@@ -22,8 +23,10 @@ CalcRun RunCalculation(CaseFile file, const WorkingRates& rates, const Date& tod
 
 // The results under the engine's own names, the sections asked for, as one JSON object.
 void WriteReportJson(JsonWriter& w, const CalcRun& run, const ReportSections& sections);
+// Members a caller adds at the end of the report's object.
+using ExtraMembers = std::function<void(JsonWriter&)>;
 // Every section, two spaces a level, ending in a line break: what --json prints.
-std::string ReportJson(const CalcRun& run);
+std::string ReportJson(const CalcRun& run, const ExtraMembers& extra = nullptr);
 // A readable table of the same results.
 std::string ReportText(const CalcRun& run);
 // The benefit grid and the income grid as the benefit screen shows them.

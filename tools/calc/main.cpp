@@ -4,6 +4,7 @@
 #include <ctime>
 #include <filesystem>
 #include <fstream>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <string>
@@ -14,6 +15,7 @@
 #include "core/Utf8.h"
 #include "tools/calc/Batch.h"
 #include "tools/calc/CalcReport.h"
+#include "tools/calc/DisabilityReport.h"
 
 namespace {
 
@@ -22,6 +24,7 @@ constexpr int kExitBadInput = 2;
 
 constexpr const char* kUsage =
     "usage: vernoa-calc CASE.json [--today YYYY-MM-DD] [--json | --table]\n"
+    "                   [--first-visit YYYY-MM-DD] [--death YYYY-MM-DD] [--on-duty]\n"
     "       vernoa-calc --data DIR --save CASE.json [--replace]\n"
     "       vernoa-calc --data DIR --case N [--today YYYY-MM-DD] [--json | --table]\n"
     "       vernoa-calc --data DIR --export N\n"
@@ -34,6 +37,7 @@ struct Options {
     std::string savePath;
     std::string batchPath;
     std::optional<vernoa::ReportSections> sections;
+    vernoa::DisabilityOptions disability;
     int caseNumber = 0;
     int exportNumber = 0;
     bool json = false;
@@ -73,6 +77,40 @@ vernoa::ReportSections Sections(const std::string& list) {
     }
 }
 
+// The estimates for a first visit or a death go with the computation of one case.
+void CheckDisabilityOptions(const Options& o) {
+    const vernoa::DisabilityOptions& d = o.disability;
+    if (d.Any() && o.casePath.empty() && o.caseNumber == 0) {
+        throw UsageError{"--first-visit, --death and --on-duty go with a case file or --case"};
+    }
+    if (d.onDuty && !d.firstVisit && !d.death) {
+        throw UsageError{"--on-duty goes with --first-visit or --death"};
+    }
+}
+
+vernoa::Date DateOption(const std::string& option, const std::string& text) {
+    const auto date = vernoa::ParseIsoDate(text);
+    if (!date) {
+        throw UsageError{option + " " + text + ": must be a real date written YYYY-MM-DD"};
+    }
+    return *date;
+}
+
+// Reads the options of the disability and survivors' estimates; false for any other argument.
+bool DisabilityOption(const std::string& arg, const std::function<std::string()>& value,
+                      vernoa::DisabilityOptions& d) {
+    if (arg == "--first-visit") {
+        d.firstVisit = DateOption(arg, value());
+    } else if (arg == "--death") {
+        d.death = DateOption(arg, value());
+    } else if (arg == "--on-duty") {
+        d.onDuty = true;
+    } else {
+        return false;
+    }
+    return true;
+}
+
 void CheckCombination(const Options& o) {
     const int modes = !o.casePath.empty() + !o.batchPath.empty() + !o.savePath.empty() +
                       (o.caseNumber > 0) + (o.exportNumber > 0);
@@ -89,6 +127,7 @@ void CheckCombination(const Options& o) {
     if (o.sections && o.batchPath.empty()) {
         throw UsageError{"--sections goes with --batch"};
     }
+    CheckDisabilityOptions(o);
 }
 
 Options ParseOptions(int argc, char** argv) {
@@ -101,6 +140,9 @@ Options ParseOptions(int argc, char** argv) {
             }
             return argv[++i];
         };
+        if (DisabilityOption(arg, value, o.disability)) {
+            continue;
+        }
         if (arg == "--json") {
             o.json = true;
         } else if (arg == "--table") {
@@ -163,10 +205,30 @@ vernoa::Date ResolveToday(const Options& o, const std::optional<vernoa::Date>& f
     return vernoa::Date{local.tm_year + 1900, local.tm_mon + 1, local.tm_mday};
 }
 
+// The results with the disability and survivors' estimates the options ask for.
+int PrintWithEstimates(const Options& o, const vernoa::CalcRun& run,
+                       const vernoa::WorkingRates& rates) {
+    const vernoa::DisabilityRun d = vernoa::RunDisabilityAndSurvivors(run, rates, o.disability);
+    if (!d.refusal.empty()) {
+        throw Refusal{d.refusal};
+    }
+    if (o.json) {
+        std::cout << vernoa::ReportJson(
+            run, [&](vernoa::JsonWriter& w) { vernoa::WriteDisabilityJson(w, d); });
+    } else {
+        std::cout << (o.table ? vernoa::GridText(run) : vernoa::ReportText(run))
+                  << vernoa::DisabilityText(d);
+    }
+    return 0;
+}
+
 int PrintResults(const Options& o, vernoa::CaseFile file, const vernoa::WorkingRates& rates) {
     const vernoa::Date today = ResolveToday(o, file.today);
     vernoa::RefuseDatesFromToday(file.record, today);
     const vernoa::CalcRun run = vernoa::RunCalculation(std::move(file), rates, today);
+    if (o.disability.Any() && run.benefits.computed) {
+        return PrintWithEstimates(o, run, rates);
+    }
     std::cout << (o.json    ? vernoa::ReportJson(run)
                   : o.table ? vernoa::GridText(run)
                             : vernoa::ReportText(run));
