@@ -503,19 +503,9 @@ void RefuseFolderWithCases(const fs::path& to) {
     }
 }
 
-}  // namespace
-
-ConversionReport ConvertOldTables(const std::string& fromFolder, const std::string& toFolder) {
-    const fs::path from = fs::absolute(fromFolder);
-    fs::path to = fs::absolute(toFolder).lexically_normal();
-    if (to.filename().empty()) {
-        to = to.parent_path();
-    }
+std::vector<FoundTable> FindOldTables(const fs::path& from) {
     if (!fs::is_directory(from)) {
         throw ConversionError(from.string() + ": 旧データのフォルダがありません。");
-    }
-    if (fs::exists(to) && !fs::is_directory(to)) {
-        throw ConversionError(to.string() + ": データフォルダの場所にファイルがあります。");
     }
     std::vector<FoundTable> found;
     for (const Target& t : Targets()) {
@@ -523,28 +513,51 @@ ConversionReport ConvertOldTables(const std::string& fromFolder, const std::stri
             found.push_back({&t, *file});
         }
     }
+    return found;
+}
+
+// Builds the new database aside and moves it into place; on any failure nothing has changed.
+std::vector<ConvertedTable> ConvertAside(const std::vector<FoundTable>& found, const fs::path& to) {
+    if (fs::exists(to) && !fs::is_directory(to)) {
+        throw ConversionError(to.string() + ": データフォルダの場所にファイルがあります。");
+    }
+    RefuseFolderWithCases(to);
+    Workspace workspace(to);
+    StartDatabase(to, DataDatabasePath(workspace.path().string()));
+    std::vector<ConvertedTable> converted = ConvertInto(workspace.path(), found);
+    PrepareDatabase(workspace.path().string(), false);
+    MoveIntoPlace(workspace.path(), to);
+    workspace.Release();
+    return converted;
+}
+
+ConversionReport Convert(const fs::path& from, const fs::path& to) {
+    const std::vector<FoundTable> found = FindOldTables(from);
     ConversionReport report;
     if (found.empty()) {
         return report;
     }
+    report.tables = ConvertAside(found, to);
+    for (const FoundTable& f : found) {
+        SetOldFilesAside(from, f, report.warnings);
+    }
+    return report;
+}
+
+}  // namespace
+
+ConversionReport ConvertOldTables(const std::string& fromFolder, const std::string& toFolder) {
+    fs::path to = fs::absolute(toFolder).lexically_normal();
+    if (to.filename().empty()) {
+        to = to.parent_path();
+    }
     try {
-        RefuseFolderWithCases(to);
-        Workspace workspace(to);
-        const fs::path database = DataDatabasePath(workspace.path().string());
-        StartDatabase(to, database);
-        report.tables = ConvertInto(workspace.path(), found);
-        PrepareDatabase(workspace.path().string(), false);
-        MoveIntoPlace(workspace.path(), to);
-        workspace.Release();
+        return Convert(fs::absolute(fromFolder), to);
     } catch (const DbError& e) {
         throw ConversionError(e.what());
     } catch (const fs::filesystem_error& e) {
         throw ConversionError(e.what());
     }
-    for (const FoundTable& f : found) {
-        SetOldFilesAside(from, f, report.warnings);
-    }
-    return report;
 }
 
 }  // namespace vernoa
