@@ -89,6 +89,11 @@ ManifestCheck ReadSignedManifest(const QByteArray& text, const QByteArray& signa
     return {manifest, {}};
 }
 
+QByteArray ReadDownloaded(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 QString VerifyFile(const Manifest& manifest, const QString& name, const QString& path) {
     const auto found = manifest.files.constFind(name);
     if (found == manifest.files.constEnd()) {

@@ -36,6 +36,9 @@ struct ManifestCheck {
 ManifestCheck ReadSignedManifest(const QByteArray& text, const QByteArray& signatureBase64,
                                  const QString& publicKeyBase64);
 
+// A downloaded file's bytes; empty when it is missing or unreadable.
+QByteArray ReadDownloaded(const QString& path);
+
 // Why the file may not be used (not in the manifest, another length, another hash), or an empty
 // text when it matches.
 QString VerifyFile(const Manifest& manifest, const QString& name, const QString& path);

@@ -9,15 +9,6 @@
 
 namespace vernoa {
 
-namespace {
-
-QByteArray ReadAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-}  // namespace
-
 UpdateSession::UpdateSession(UpdateFolders folders, UpdateServers servers,
                              std::optional<Proxy> proxy, int majorVersion, UpdateSink sink)
     : folders_(std::move(folders)),
@@ -65,8 +56,9 @@ void UpdateSession::FetchList() {
     Fetch(SignatureName(major_), StagedPath(SignatureName(major_)), ignored);
     Fetch(listName, listPath, ignored);
     list_ = {};
-    const ManifestCheck check = ReadSignedManifest(
-        ReadAll(manifestPath), ReadAll(StagedPath(SignatureName(major_))), servers_.signingKey);
+    const ManifestCheck check =
+        ReadSignedManifest(ReadDownloaded(manifestPath),
+                           ReadDownloaded(StagedPath(SignatureName(major_))), servers_.signingKey);
     manifest_ = check.manifest;
     manifestRefusal_ = check.refusal;
     if (!QFileInfo::exists(listPath)) {
@@ -78,7 +70,7 @@ void UpdateSession::FetchList() {
         sink_.addLine(refusal);
         return;
     }
-    list_ = ParseDownloadList(ReadAll(listPath));
+    list_ = ParseDownloadList(ReadDownloaded(listPath));
     for (const QString& line : list_.refused) {
         sink_.addLine("使えない行を飛ばしました: " + line);
     }

@@ -6,6 +6,8 @@
 #include "Peers.h"
 #include "Signing.h"
 #include "update/Downloader.h"
+#include "update/FtpInstaller.h"
+#include "update/Manifest.h"
 
 namespace vernoa {
 namespace {
@@ -92,6 +94,33 @@ TEST_F(DownloaderTest, FtpLogsInWithTheSettingsPasswordInBothModes) {
     const DownloadResult wrong =
         DownloadFile({url, local.filePath("x"), std::nullopt, true, "office", "other"});
     EXPECT_FALSE(wrong.ok);
+}
+
+TEST_F(DownloaderTest, AnFtpInstallerIsStartedOnlyWhenSigned) {
+    test::Signer maker;
+    const QByteArray manifest = test::Signer::Line("vernoa11up", body);
+    test::WriteFile(served.filePath("Zevive11manifest.txt"), manifest);
+    test::WriteFile(served.filePath("Zevive11manifest.txt.sig"), maker.Sign(manifest));
+    test::WriteFile(served.filePath("vernoa11up"), body);
+    ScriptPeer ftp("ftp_peer.py", {served.path(), "anonymous2", "vernoa@"});
+    UpdateServers servers;
+    servers.ftpHost = "127.0.0.1:" + QString::number(ftp.port());
+    servers.ftpUser = "anonymous2";
+    servers.ftpPassword = "vernoa@";
+    servers.signingKey = maker.PublicKey();
+    const QString folder = local.path() + "/";
+    const QString name = FtpInstallerName(FtpInstallerKind::Program, 11);
+    FtpFetch fetched = FetchFtpInstaller(servers, folder, name, 11, true);
+    ASSERT_TRUE(fetched.ok) << fetched.failure.toStdString();
+    EXPECT_TRUE(QFileInfo(fetched.path).isExecutable());
+
+    QByteArray altered = body;
+    altered[0] = 'y';
+    test::WriteFile(served.filePath("vernoa11up"), altered);
+    fetched = FetchFtpInstaller(servers, folder, name, 11, true);
+    EXPECT_FALSE(fetched.ok);
+    EXPECT_FALSE(fetched.failure.isEmpty());
+    EXPECT_FALSE(QFileInfo::exists(folder + name));
 }
 
 TEST(DownloadStatusTest, KilobytesOfAThousandBytes) {

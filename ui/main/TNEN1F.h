@@ -38,6 +38,7 @@ QRect FitWindow(QRect wanted, const QRect& available);
 
 // The main window: the open case, five pages walked in order, the processing list and the menus.
 class UpdateCheckRunner;
+enum class FtpInstallerKind;
 
 class TNEN1F : public QMainWindow {
     Q_OBJECT
@@ -114,6 +115,8 @@ private:
     void RestoreGeometry();
     void SaveGeometry();
     void StartCalculator();
+    // The hidden FTP download window for the program or the postal-code dictionary installer.
+    void OpenFtpDownload(FtpInstallerKind kind);
     // Pages 2 and 3: the tally run, the shortage simulation and its undoing.
     void EnterPeriodCheck(const EnrollmentCheck& check);
     void LeaveShortagePage();

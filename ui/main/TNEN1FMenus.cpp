@@ -19,6 +19,7 @@
 #include "ui/HelpTopics.h"
 #include "ui/main/ProcessingList.h"
 #include "ui/main/TNEN1F.h"
+#include "update/TNenDNF.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateCheckRunner.h"
 #include "update/UpdateSession.h"
@@ -107,8 +108,12 @@ void TNEN1F::BuildMenus() {
     AddAction(forms, "LabelLayoutItem", "タックシール印字位置の設定(&L)...");
     AddAction(maintenance, "DataFolderItem", "ﾃﾞｰﾀﾍﾞｰｽﾌｫﾙﾀﾞｰの指定(&B)...");
     AddAction(maintenance, "OptionsItem", "環境設定(&O)...");
-    AddAction(maintenance, "ProgramUpdateItem", "ﾌﾟﾛｸﾞﾗﾑのｱｯﾌﾟﾃﾞｰﾄ(&U)...")->setVisible(false);
-    AddAction(maintenance, "PostalUpdateItem", "郵便番号辞書のｱｯﾌﾟﾃﾞｰﾄ(&P)...")->setVisible(false);
+    AddAction(maintenance, "ProgramUpdateItem", "ﾌﾟﾛｸﾞﾗﾑのｱｯﾌﾟﾃﾞｰﾄ(&U)...", [this] {
+        OpenFtpDownload(FtpInstallerKind::Program);
+    })->setVisible(false);
+    AddAction(maintenance, "PostalUpdateItem", "郵便番号辞書のｱｯﾌﾟﾃﾞｰﾄ(&P)...", [this] {
+        OpenFtpDownload(FtpInstallerKind::PostalDictionary);
+    })->setVisible(false);
 
     QMenu* search = menuBar()->addMenu("検索(&S)");
     const char* searches[][2] = {{"SearchNameItem", "名前(&N)..."},
@@ -257,6 +262,14 @@ UpdateCheckRunner& TNEN1F::updateCheck() {
                                              [this] { return StartUpdater(true); });
     }
     return *updateCheck_;
+}
+
+void TNEN1F::OpenFtpDownload(FtpInstallerKind kind) {
+    TNenDNF window(kind, settings_, QCoreApplication::applicationDirPath() + "/", this);
+    window.exec();
+    if (window.programInstallerStarted()) {
+        close();
+    }
 }
 
 bool TNEN1F::StartUpdater(bool askToSave) {
