@@ -19,7 +19,7 @@ struct TextDefault {
 };
 
 // Yes/no and text settings with their defaults.
-constexpr std::array<TextDefault, 13> kTextDefaults{{
+constexpr std::array<TextDefault, 19> kTextDefaults{{
     {"SETTING", "SP_FORM", "YES", false},
     {"SETTING", "HOZON", "YES", false},
     {"SETTING", "JYOGAI", "NO", false},
@@ -33,6 +33,14 @@ constexpr std::array<TextDefault, 13> kTextDefaults{{
     {"SETTING", "PROXY_ADDRESS", "", false},
     {"SNAME", "*", "NO_DATA", false},
     {"SADDRESS", "*", "NO_DATA", false},
+    // The maker's update servers; the FTP login is the anonymous one the maker's server expects.
+    {"UPDATE", "SERVICE_HOST", "update.vernoa.example", false},
+    {"UPDATE", "DOWNLOAD_URL", "http://update.vernoa.example/download/", false},
+    {"UPDATE", "FTP_HOST", "ftp.vernoa.example", false},
+    {"UPDATE", "FTP_USER", "anonymous", false},
+    {"UPDATE", "FTP_PASSWORD", "vernoa@", false},
+    // The update signing key (base64 of the 32-byte Ed25519 public key): set at installation.
+    {"UPDATE", "SIGNING_KEY", "", false},
 }};
 
 struct IntegerDefault {
@@ -41,14 +49,18 @@ struct IntegerDefault {
     int value;
 };
 
-constexpr std::array<IntegerDefault, 21> kIntegerDefaults{{
-    {"SETTING", "VIEW_STYLE_1", 0}, {"SETTING", "VIEW_STYLE_2", 0}, {"SETTING", "VIEW_STYLE_3", 3},
-    {"SETTING", "CHOKI_KAKEI", 0},  {"SETTING", "CHOKI_HASU", 0},   {"SETTING", "CHOKI_TAX", 0},
-    {"SETTING", "PROXY_PORT", 80},  {"CALENDAR", "INPUT", 1},       {"CALENDAR", "MON_CALENDAR", 0},
-    {"SEARCH", "B_BETWEEN", 50},    {"SEARCH", "U_BETWEEN", 90},    {"SEARCH", "C_BETWEEN", 90},
-    {"SEARCH", "B_AGE1", 3},        {"SEARCH", "B_AGE2", 1},        {"SEARCH", "U_MONTH", 1},
-    {"SEARCH", "U_DAY", 7},         {"SEARCH", "C_MONTH", 1},       {"SEARCH", "C_DAY", 7},
-    {"Setting", "FORM-1-LEFT", 0},  {"Setting", "FORM_LEFT", 0},    {"UPDATE", "FTP-HOUHOU", 0},
+constexpr std::array<IntegerDefault, 22> kIntegerDefaults{{
+    {"SETTING", "VIEW_STYLE_1", 0},  {"SETTING", "VIEW_STYLE_2", 0},
+    {"SETTING", "VIEW_STYLE_3", 3},  {"SETTING", "CHOKI_KAKEI", 0},
+    {"SETTING", "CHOKI_HASU", 0},    {"SETTING", "CHOKI_TAX", 0},
+    {"SETTING", "PROXY_PORT", 80},   {"CALENDAR", "INPUT", 1},
+    {"CALENDAR", "MON_CALENDAR", 0}, {"SEARCH", "B_BETWEEN", 50},
+    {"SEARCH", "U_BETWEEN", 90},     {"SEARCH", "C_BETWEEN", 90},
+    {"SEARCH", "B_AGE1", 3},         {"SEARCH", "B_AGE2", 1},
+    {"SEARCH", "U_MONTH", 1},        {"SEARCH", "U_DAY", 7},
+    {"SEARCH", "C_MONTH", 1},        {"SEARCH", "C_DAY", 7},
+    {"Setting", "FORM-1-LEFT", 0},   {"Setting", "FORM_LEFT", 0},
+    {"UPDATE", "FTP-HOUHOU", 0},     {"UPDATE", "SERVICE_PORT", 2410},
 }};
 
 bool Same(const QString& a, const char* b) {

@@ -38,7 +38,7 @@ SingleInstance::Result SingleInstance::Acquire() {
         if (lock_->error() != QLockFile::LockFailedError) {
             return Result::Failed;
         }
-        if (AskRunningCopy("raise")) {
+        if (AskRunningCopy(name_, "raise")) {
             return Result::AlreadyRunning;
         }
         // A lock with no copy behind it: taken over.
@@ -51,9 +51,23 @@ SingleInstance::Result SingleInstance::Acquire() {
     return Result::First;
 }
 
-bool SingleInstance::AskRunningCopy(const QByteArray& request) const {
+bool SingleInstance::RequestClose(const QString& name) {
+    return AskRunningCopy(name, "close");
+}
+
+bool SingleInstance::WaitUntilClosed(int timeoutMs, const QString& name) {
+    QLockFile lock(LockPath(name));
+    lock.setStaleLockTime(0);
+    if (!lock.tryLock(timeoutMs)) {
+        return false;
+    }
+    lock.unlock();
+    return true;
+}
+
+bool SingleInstance::AskRunningCopy(const QString& name, const QByteArray& request) {
     QLocalSocket socket;
-    socket.connectToServer(name_);
+    socket.connectToServer(name);
     if (!socket.waitForConnected(kAnswerTimeoutMs)) {
         return false;
     }

@@ -22,12 +22,17 @@ public:
     Result Acquire();
     static QString DefaultName();
 
+    // Asks the running copy to close; false when no copy answered.
+    static bool RequestClose(const QString& name = DefaultName());
+    // Waits until no copy holds the lock; false when one still does after the time.
+    static bool WaitUntilClosed(int timeoutMs, const QString& name = DefaultName());
+
 signals:
     void raiseRequested();
     void closeRequested();
 
 private:
-    bool AskRunningCopy(const QByteArray& request) const;
+    static bool AskRunningCopy(const QString& name, const QByteArray& request);
     void Listen();
 
     QString name_;

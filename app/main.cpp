@@ -11,6 +11,7 @@
 #include "app/Splash.h"
 #include "ui/Fields.h"
 #include "ui/main/TNEN1F.h"
+#include "update/UpdateCheckRunner.h"
 
 using namespace vernoa;
 
@@ -67,6 +68,7 @@ int main(int argc, char** argv) {
     QApplication::restoreOverrideCursor();
     window->show();
     splash.reset();
+    window->updateCheck().StartAutomatic();
     if (app.arguments().contains("--quit-when-shown")) {
         QTimer::singleShot(0, &app, &QApplication::quit);
     }

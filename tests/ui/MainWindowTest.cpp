@@ -104,7 +104,7 @@ private slots:
         QVERIFY(!window_->action("NewCaseItem")->isEnabled());
         QVERIFY(window_->action("HomeItem")->isEnabled());
         for (const char* later : {"DataListItem", "ModelPatternItem", "SearchNameItem",
-                                  "Question25", "TaxItem", "UpdateItem"}) {
+                                  "Question25", "TaxItem", "ImportItem"}) {
             QVERIFY2(!window_->action(later)->isEnabled(), later);
             QVERIFY2(window_->action(later)->isVisible(), later);
         }

@@ -37,6 +37,9 @@ class ShortageSimulationPage;
 QRect FitWindow(QRect wanted, const QRect& available);
 
 // The main window: the open case, five pages walked in order, the processing list and the menus.
+class UpdateCheckRunner;
+enum class FtpInstallerKind;
+
 class TNEN1F : public QMainWindow {
     Q_OBJECT
 public:
@@ -80,6 +83,13 @@ public:
     using BenefitScreen = std::function<int(TNEN1F& window)>;
     void SetBenefitScreen(BenefitScreen open) { benefitScreen_ = std::move(open); }
     void SetReachedThroughAverages(bool on) { reachedThroughAverages_ = on; }
+    // Starts the update program after saving the open case (asking first when the update check
+    // offered it); once it runs, its close request asks nothing more. False when not started.
+    bool StartUpdater(bool askToSave);
+    // The update check, run on a worker thread; started when the window is first shown.
+    UpdateCheckRunner& updateCheck();
+    // How the update program is started (tests put their own in place of the process start).
+    void SetUpdaterStart(std::function<bool()> start) { updaterStart_ = std::move(start); }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -113,6 +123,8 @@ private:
     void RestoreGeometry();
     void SaveGeometry();
     void StartCalculator();
+    // The hidden FTP download window for the program or the postal-code dictionary installer.
+    void OpenFtpDownload(FtpInstallerKind kind);
     // Pages 2 and 3: the tally run, the shortage simulation and its undoing.
     void EnterPeriodCheck(const EnrollmentCheck& check);
     void LeaveShortagePage();
@@ -168,6 +180,8 @@ private:
     QHash<QString, QAction*> actions_;
     QVector<QAction*> later_;  // items whose screens are not part of the program yet
     QVector<int> history_;
+    UpdateCheckRunner* updateCheck_ = nullptr;
+    std::function<bool()> updaterStart_;
     bool shortageSimulation_ = false;
     bool reachedThroughAverages_ = false;
     bool closingAnswered_ = false;

@@ -1,5 +1,6 @@
 // The menus of the main window and their enabling.
 #include <QAction>
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QDialogButtonBox>
@@ -20,6 +21,10 @@
 #include "ui/QuestionGroups.h"
 #include "ui/main/ProcessingList.h"
 #include "ui/main/TNEN1F.h"
+#include "update/TNenDNF.h"
+#include "update/UpdateCheck.h"
+#include "update/UpdateCheckRunner.h"
+#include "update/UpdateSession.h"
 
 namespace vernoa {
 
@@ -88,8 +93,12 @@ void TNEN1F::BuildMenus() {
     AddAction(maintenance, "DataFolderItem", "ﾃﾞｰﾀﾍﾞｰｽﾌｫﾙﾀﾞｰの指定(&B)...",
               [this] { ChooseDataFolder(); });
     AddAction(maintenance, "OptionsItem", "環境設定(&O)...", [this] { SetOptions(); });
-    AddAction(maintenance, "ProgramUpdateItem", "ﾌﾟﾛｸﾞﾗﾑのｱｯﾌﾟﾃﾞｰﾄ(&U)...")->setVisible(false);
-    AddAction(maintenance, "PostalUpdateItem", "郵便番号辞書のｱｯﾌﾟﾃﾞｰﾄ(&P)...")->setVisible(false);
+    AddAction(maintenance, "ProgramUpdateItem", "ﾌﾟﾛｸﾞﾗﾑのｱｯﾌﾟﾃﾞｰﾄ(&U)...", [this] {
+        OpenFtpDownload(FtpInstallerKind::Program);
+    })->setVisible(false);
+    AddAction(maintenance, "PostalUpdateItem", "郵便番号辞書のｱｯﾌﾟﾃﾞｰﾄ(&P)...", [this] {
+        OpenFtpDownload(FtpInstallerKind::PostalDictionary);
+    })->setVisible(false);
 
     QMenu* search = menuBar()->addMenu("検索(&S)");
     const char* searches[][2] = {{"SearchNameItem", "名前(&N)..."},
@@ -138,7 +147,10 @@ void TNEN1F::BuildMenus() {
     QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
     AddAction(help, "ContentsItem", "目次(&C)", [this] { ShowHelpTopic(this, "目次", {}); });
     AddAction(help, "QaItem", "Ｑ＆Ａヘルプ(&Q)", [this] { ShowHelpTopic(this, "Ｑ＆Ａ", {}); });
-    AddAction(help, "UpdateItem", "プログラムのアップデート(&U)...");
+    AddAction(help, "CheckNowItem", "ﾌﾟﾛｸﾞﾗﾑ等のｱｯﾌﾟﾃﾞｰﾄ要否の確認を行う(&K)",
+              [this] { updateCheck().StartNow(); });
+    AddAction(help, "UpdateItem", "プログラムのアップデート(&U)...",
+              [this] { StartUpdater(false); });
     AddAction(help, "AgencyItem", "日本年金機構・年金個人情報提供サービス(&N)",
               [] { QDesktopServices::openUrl(QUrl(kAgencyServiceUrl)); });
     AddAction(help, "CalculatorItem", "電卓を起動(&D)", [this] { StartCalculator(); });
@@ -225,6 +237,44 @@ void TNEN1F::ShowAbout() {
     layout->addWidget(ok);
     about.setMinimumWidth(kAboutMinimumWidth);
     about.exec();
+}
+
+UpdateCheckRunner& TNEN1F::updateCheck() {
+    if (updateCheck_ == nullptr) {
+        const Date& today = ProgramToday();
+        updateCheck_ = new UpdateCheckRunner(this, settings_, SettingsStore::Shared(),
+                                             DayNumber(QDate(today.year, today.month, today.day)),
+                                             [this] { return StartUpdater(true); });
+    }
+    return *updateCheck_;
+}
+
+void TNEN1F::OpenFtpDownload(FtpInstallerKind kind) {
+    TNenDNF window(kind, settings_, QCoreApplication::applicationDirPath() + "/", this);
+    window.exec();
+    if (window.programInstallerStarted()) {
+        close();
+    }
+}
+
+bool TNEN1F::StartUpdater(bool askToSave) {
+    const bool saved = askToSave ? AskToSaveBefore(
+                                       " さんのﾃﾞｰﾀは保存されていません。\r\n"
+                                       "アップデートの前に保存しますか？")
+                                 : !Unsaved() || !EnteredForSave() || SaveCase(false);
+    if (!saved) {
+        return false;
+    }
+    const bool started =
+        updaterStart_ ? updaterStart_()
+                      : QProcess::startDetached(
+                            QCoreApplication::applicationDirPath() + "/" + kUpdateProgramFile, {});
+    if (!started) {
+        Messages::Warn(this, "アップデートプログラムを起動できません。");
+        return false;
+    }
+    closingAnswered_ = true;
+    return true;
 }
 
 void TNEN1F::StartCalculator() {
