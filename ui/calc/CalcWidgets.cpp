@@ -1,6 +1,7 @@
 #include "ui/calc/CalcWidgets.h"
 
 #include <QGridLayout>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStatusBar>
@@ -107,12 +108,26 @@ void DisconnectFields(QWidget* form) {
     }
 }
 
+QGridLayout* PromptedGrid(QWidget* group, const QString& prompt) {
+    auto* layout = new QVBoxLayout(group);
+    layout->addWidget(new QLabel(prompt, group));
+    auto* grid = new QGridLayout;
+    layout->addLayout(grid);
+    return grid;
+}
+
 void AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* field, QWidget* after) {
-    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, 0);
-    grid->addWidget(field, row, 1);
-    if (after != nullptr) {
-        grid->addWidget(after, row, 2);
+    QWidget* parent = field->parentWidget();
+    grid->addWidget(new QLabel(caption, parent), row, 0);
+    if (after == nullptr) {
+        grid->addWidget(field, row, 1);
+        return;
     }
+    auto* line = new QHBoxLayout;
+    line->addWidget(field);
+    line->addWidget(after);
+    line->addStretch(1);
+    grid->addLayout(line, row, 1, 1, 2);
 }
 
 }  // namespace vernoa::calc

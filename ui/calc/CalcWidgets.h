@@ -36,7 +36,9 @@ void LayOutCalculator(QWidget* form, QPushButton* close, std::initializer_list<Q
 // Cuts the signals of a form's fields to the form: a field that loses the focus while the form
 // is destroyed reports that it was left, and the form must not hear it.
 void DisconnectFields(QWidget* form);
-// A caption beside a field in a grid row.
+// A group whose prompt (of more than one line) stands above its grid of fields.
+QGridLayout* PromptedGrid(QWidget* group, const QString& prompt);
+// A caption beside a field in a grid row, and what follows the field (a unit) right after it.
 void AddRow(QGridLayout* grid, int row, const QString& caption, QWidget* field,
             QWidget* after = nullptr);
 

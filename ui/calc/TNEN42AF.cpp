@@ -20,8 +20,8 @@ namespace t = texts::withdrawal;
 TNEN42AF::TNEN42AF(QWidget* parent) : Form(parent) {
     setObjectName("TNEN42AF");
     setWindowTitle(t::kCaption);
-    auto* panel = new QGroupBox(t::kKosei2005Prompt, this);
-    auto* grid = new QGridLayout(panel);
+    auto* panel = new QGroupBox(this);
+    QGridLayout* grid = PromptedGrid(panel, t::kKosei2005Prompt);
     months_ = NewAmountField(panel, "monthsField", 3);
     average_ = NewAmountField(panel, "averageField", 7);
     rate_ = new QLineEdit(panel);

@@ -1,5 +1,6 @@
 #include "ui/calc/TNEN42F.h"
 
+#include <QFontDatabase>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -20,6 +21,8 @@ QListWidget* NewBandList(QWidget* parent, const char* name, const QStringList& v
     auto* list = new QListWidget(parent);
     list->setObjectName(name);
     list->setFocusPolicy(Qt::NoFocus);
+    // A fixed pitch keeps the amounts in one column after the labels.
+    list->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
     list->setSelectionMode(QAbstractItemView::SingleSelection);
     for (int band = 0; band < kWithdrawalBands; ++band) {
         list->addItem(QString(t::kBandLabels[band]) + "    " + values[band]);
@@ -71,9 +74,9 @@ QWidget* TNEN42F::BuildNational() {
 }
 
 QWidget* TNEN42F::BuildKosei() {
-    auto* panel = new QGroupBox(t::kKoseiPrompt, this);
+    auto* panel = new QGroupBox(this);
     panel->setObjectName("koseiPanel");
-    auto* grid = new QGridLayout(panel);
+    QGridLayout* grid = PromptedGrid(panel, t::kKoseiPrompt);
     months_ = NewAmountField(panel, "monthsField", 3);
     average_ = NewAmountField(panel, "averageField", 7, t::kEnterHint);
     koseiAmount_ = NewResultField(panel, "amountResult");

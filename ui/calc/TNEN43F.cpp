@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "app/Messages.h"
 #include "core/Calendar.h"
@@ -86,6 +87,7 @@ TNEN43F::TNEN43F(int current, QWidget* parent) : Form(parent), current_(current)
     layout->addWidget(new QLabel(t::kBreakdown, this));
     layout->addWidget(grid_, 1);
     layout->addLayout(totalRow);
+    layout->setSizeConstraint(QLayout::SetMinimumSize);
 
     connect(close, &QPushButton::clicked, this, &QDialog::reject);
     connect(clear, &QPushButton::clicked, this, &TNEN43F::Clear);
@@ -119,7 +121,21 @@ void TNEN43F::BuildGrid() {
             row, 3, Cell(QString::number(y.additionThousandths / 1000.0, 'f', 3), Qt::AlignRight));
     }
     grid_->resizeColumnsToContents();
-    grid_->horizontalHeader()->setStretchLastSection(true);
+    // Room for the figures the calculation writes, and every fiscal year in view.
+    const QFontMetrics metrics = grid_->fontMetrics();
+    const int padding = 2 * metrics.horizontalAdvance('9');
+    grid_->setColumnWidth(kMonthsColumn, std::max(grid_->columnWidth(kMonthsColumn),
+                                                  metrics.horizontalAdvance("9999") + padding));
+    grid_->setColumnWidth(kAmountColumn,
+                          std::max(grid_->columnWidth(kAmountColumn),
+                                   metrics.horizontalAdvance("9,999,999") + padding));
+    grid_->verticalHeader()->setDefaultSectionSize(metrics.height() + metrics.descent() + 4);
+    grid_->setMinimumHeight(grid_->horizontalHeader()->sizeHint().height() +
+                            (grid_->rowCount() + 1) *
+                                grid_->verticalHeader()->defaultSectionSize() +
+                            2 * grid_->frameWidth());
+    grid_->setSizeAdjustPolicy(QAbstractScrollArea::AdjustToContents);
+    grid_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 }
 
 YearMonthField* TNEN43F::Field(int period, bool end) const {

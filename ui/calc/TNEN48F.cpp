@@ -18,8 +18,8 @@ namespace t = texts::withdrawal;
 TNEN48F::TNEN48F(QWidget* parent) : Form(parent) {
     setObjectName("TNEN48F");
     setWindowTitle(t::kAllowanceCaption);
-    auto* panel = new QGroupBox(t::kAllowancePrompt, this);
-    auto* grid = new QGridLayout(panel);
+    auto* panel = new QGroupBox(this);
+    QGridLayout* grid = PromptedGrid(panel, t::kAllowancePrompt);
     months_ = NewAmountField(panel, "monthsField", 3);
     average_ = NewAmountField(panel, "averageField", 7, t::kAllowanceAverageHint);
     amount_ = NewResultField(panel, "amountResult");

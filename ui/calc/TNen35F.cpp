@@ -2,6 +2,7 @@
 
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QSpinBox>
@@ -85,7 +86,12 @@ QWidget* TNen35F::BuildInputs() {
     AddRow(grid, 0, t::kBirth, birth_);
     enrollable_ = NewAmountField(box, "enrollableField", 3, t::kEnrollableHint);
     locked_ = new QLabel(t::kLocked, box);
-    AddRow(grid, 1, t::kEnrollable, enrollable_, locked_);
+    grid->addWidget(new QLabel(t::kEnrollable, box), 1, 0);
+    auto* enrollableRow = new QHBoxLayout;
+    enrollableRow->addWidget(enrollable_);
+    enrollableRow->addWidget(locked_);
+    enrollableRow->addStretch(1);
+    grid->addLayout(enrollableRow, 1, 1, 1, 3);
     periodGroup_ = new QGroupBox(t::kPeriods, box);
     periodGroup_->setObjectName("periodGroup");
     auto* rows = new QGridLayout(periodGroup_);
@@ -108,7 +114,8 @@ QWidget* TNen35F::BuildInputs() {
     fuka_ = NewAmountField(periodGroup_, "fukaField", 3);
     rows->addWidget(new QLabel(t::kFuka, periodGroup_), kQuickPeriods, 0);
     rows->addWidget(fuka_, kQuickPeriods, 1);
-    grid->addWidget(periodGroup_, 2, 0, 1, 3);
+    grid->addWidget(periodGroup_, 2, 0, 1, 4);
+    grid->setColumnStretch(3, 1);
     connect(birth_, &DateField::dateChanged, this, &TNen35F::BirthChosen);
     connect(enrollable_, &QLineEdit::editingFinished, this, &TNen35F::EnrollableLeft);
     connect(fuka_, &QLineEdit::editingFinished, this, &TNen35F::FukaLeft);
@@ -125,8 +132,15 @@ QWidget* TNen35F::BuildResults() {
     until_ = NewResultField(box, "untilResult", 3);
     AddRow(grid, 0, t::kAnnual, annual_);
     AddRow(grid, 1, t::kMonthly, monthly_);
-    AddRow(grid, 2, t::kFormula, formula_);
-    AddRow(grid, 3, t::kUntil, until_, new QLabel(t::kMonthsUnit, box));
+    grid->addWidget(new QLabel(t::kFormula, box), 2, 0);
+    grid->addWidget(formula_, 2, 1, 1, 3);
+    grid->addWidget(new QLabel(t::kUntil, box), 3, 0);
+    auto* untilRow = new QHBoxLayout;
+    untilRow->addWidget(until_);
+    untilRow->addWidget(new QLabel(t::kMonthsUnit, box));
+    untilRow->addStretch(1);
+    grid->addLayout(untilRow, 3, 1, 1, 3);
+    grid->setColumnStretch(3, 1);
     return box;
 }
 
