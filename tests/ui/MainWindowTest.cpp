@@ -104,9 +104,15 @@ private slots:
         QVERIFY(!window_->action("NewCaseItem")->isEnabled());
         QVERIFY(window_->action("HomeItem")->isEnabled());
         for (const char* later : {"DataListItem", "ModelPatternItem", "SearchNameItem",
-                                  "Question25", "TaxItem", "ImportItem"}) {
+                                  "Question25", "AddressBookItem", "ImportItem"}) {
             QVERIFY2(!window_->action(later)->isEnabled(), later);
             QVERIFY2(window_->action(later)->isVisible(), later);
+        }
+        for (const char* calculator :
+             {"BasicCalculatorItem", "InService60Item", "InService65Item",
+              "WithdrawalAllowanceItem", "LumpSumNationalItem", "LumpSumBefore2005Item",
+              "LumpSumFrom2005Item", "BackPaymentItem", "TaxItem"}) {
+            QVERIFY2(window_->action(calculator)->isEnabled(), calculator);
         }
         QVERIFY(!window_->action("SlideRatesItem")->isVisible());
     }

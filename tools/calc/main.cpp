@@ -16,6 +16,7 @@
 #include "tools/calc/Batch.h"
 #include "tools/calc/CalcReport.h"
 #include "tools/calc/DisabilityReport.h"
+#include "tools/calc/QuickCalc.h"
 
 namespace {
 
@@ -28,7 +29,8 @@ constexpr const char* kUsage =
     "       vernoa-calc --data DIR --save CASE.json [--replace]\n"
     "       vernoa-calc --data DIR --case N [--today YYYY-MM-DD] [--json | --table]\n"
     "       vernoa-calc --data DIR --export N\n"
-    "       vernoa-calc --batch CASES.jsonl [--today YYYY-MM-DD] [--sections LIST]\n";
+    "       vernoa-calc --batch CASES.jsonl [--today YYYY-MM-DD] [--sections LIST]\n"
+    "       vernoa-calc calc [NAME key=value ... [--json]]\n";
 
 struct Options {
     std::string casePath;
@@ -361,6 +363,9 @@ void Say(const std::string& message) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (argc >= 2 && std::string(argv[1]) == "calc") {
+        return vernoa::RunQuickCalc({argv + 2, argv + argc}, std::cout, std::cerr);
+    }
     try {
         return Run(ParseOptions(argc, argv));
     } catch (const UsageError& e) {

@@ -15,10 +15,19 @@
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "app/Splash.h"
+#include "core/Calendar.h"
 #include "print/ScreenCopy.h"
 #include "ui/FormKeys.h"
 #include "ui/HelpTopics.h"
 #include "ui/QuestionGroups.h"
+#include "ui/calc/TNEN42AF.h"
+#include "ui/calc/TNEN42F.h"
+#include "ui/calc/TNEN43F.h"
+#include "ui/calc/TNEN48F.h"
+#include "ui/calc/TNen30AF.h"
+#include "ui/calc/TNen30F.h"
+#include "ui/calc/TNen35F.h"
+#include "ui/calc/TNen44F.h"
 #include "ui/main/ProcessingList.h"
 #include "ui/main/TNEN1F.h"
 #include "update/TNenDNF.h"
@@ -129,19 +138,31 @@ void TNEN1F::BuildMenus() {
     }
 
     QMenu* tools = menuBar()->addMenu("ツール(&T)");
-    AddAction(tools, "BasicCalculatorItem", "老齢基礎年金簡易計算(&K)...");
+    AddAction(tools, "BasicCalculatorItem", "老齢基礎年金簡易計算(&K)...",
+              [this] { TNen35F(ShownPerson().BIRTH, ProgramToday(), this).exec(); });
     QMenu* inService = tools->addMenu("在職老齢年金簡易計算(&R)");
-    AddAction(inService, "InService60Item", "６０歳台前半の在職老齢厚生年金(&M)...");
-    AddAction(inService, "InService65Item", "６５歳以降の在職老齢厚生年金(&N)...");
-    AddAction(tools, "WithdrawalAllowanceItem", "脱退手当金の計算(&D)...");
+    AddAction(inService, "InService60Item", "６０歳台前半の在職老齢厚生年金(&M)...",
+              [this] { TNen30F(data_->rates(), this).exec(); });
+    AddAction(inService, "InService65Item", "６５歳以降の在職老齢厚生年金(&N)...",
+              [this] { TNen30AF(this).exec(); });
+    AddAction(tools, "WithdrawalAllowanceItem", "脱退手当金の計算(&D)...",
+              [this] { TNEN48F(this).exec(); });
     QMenu* lumpSum = tools->addMenu("脱退一時金の計算(&V)");
-    AddAction(lumpSum, "LumpSumNationalItem", "国民年金(&L)...");
+    AddAction(lumpSum, "LumpSumNationalItem", "国民年金(&L)...",
+              [this] { TNEN42F(TNEN42F::National, this).exec(); });
     QMenu* lumpSumKosei = lumpSum->addMenu("厚生年金(&S)");
     AddAction(lumpSumKosei, "LumpSumBefore2005Item",
-              "平成１７年４月前の被保険者期間のみの場合(&H)...");
-    AddAction(lumpSumKosei, "LumpSumFrom2005Item", "平成１７年４月以後の被保険者期間の場合(&H)...");
-    AddAction(tools, "BackPaymentItem", "免除期間の追納保険料計算(&W)...");
-    AddAction(tools, "TaxItem", "年金の税金計算(&X)...");
+              "平成１７年４月前の被保険者期間のみの場合(&H)...",
+              [this] { TNEN42F(TNEN42F::Kosei, this).exec(); });
+    AddAction(lumpSumKosei, "LumpSumFrom2005Item", "平成１７年４月以後の被保険者期間の場合(&H)...",
+              [this] { TNEN42AF(this).exec(); });
+    AddAction(tools, "BackPaymentItem", "免除期間の追納保険料計算(&W)...", [this] {
+        const Date& today = ProgramToday();
+        TNEN43F(MonthNumber(today.year, today.month), this).exec();
+    });
+    AddAction(tools, "TaxItem", "年金の税金計算(&X)...", [this] {
+        TNen44F(PrefilledIncomeTax(case_, {}, ProgramToday()), std::nullopt, this).exec();
+    });
     AddAction(tools, "AddressBookItem", "年金相談住所録(&A)...");
 
     QMenu* help = menuBar()->addMenu("ヘルプ(&H)");
