@@ -131,7 +131,9 @@ private slots:
                 [&](QWidget* w) {
                     auto* files = qobject_cast<QFileDialog*>(w);
                     dialogTitle = files->windowTitle();
-                    files->selectFile(path);
+                    // The whole path typed into the name field: selectFile alone leaves the
+                    // name to the dialog's folder model, which fills in the background.
+                    files->findChild<QLineEdit*>("fileNameEdit")->setText(path);
                     static_cast<QDialog*>(files)->accept();
                 },
                 preview);
