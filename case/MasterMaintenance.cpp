@@ -1,5 +1,7 @@
 #include "case/MasterMaintenance.h"
 
+#include <algorithm>
+
 #include "case/DatabasePreparation.h"
 #include "case/RowIo.h"
 #include "case/Sqlite.h"
@@ -151,6 +153,30 @@ bool DeleteAttributeValue(const std::string& folder, const TableDef& table, int 
     st.Bind(1, static_cast<long long>(no));
     st.Run();
     return Changes(db) > 0;
+}
+
+bool StoreModelRaise(const std::string& folder, const ModelRaiseRow& factors) {
+    if (std::find(factors.begin(), factors.end(), 0.0) != factors.end()) {
+        return false;
+    }
+    const TableDef& def = ModelRaiseTable();
+    std::string columns;
+    std::string marks;
+    for (const auto& column : def.columns) {
+        columns += (columns.empty() ? "" : ", ") + Quote(column.name);
+        marks += marks.empty() ? "?" : ", ?";
+    }
+    Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
+    WriteTransaction tx(db);
+    db.Exec("DELETE FROM " + Quote(def.name));
+    Statement insert(
+        db, "INSERT INTO " + Quote(def.name) + " (" + columns + ") VALUES (" + marks + ")");
+    for (size_t i = 0; i < factors.size(); ++i) {
+        insert.Bind(static_cast<int>(i) + 1, factors[i]);
+    }
+    insert.Run();
+    tx.Commit();
+    return true;
 }
 
 }  // namespace vernoa

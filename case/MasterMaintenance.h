@@ -40,4 +40,8 @@ bool ChangeAttributeValue(const std::string& folder, const TableDef& table, int 
 // False when no value has that number; the counter stays as it is.
 bool DeleteAttributeValue(const std::string& folder, const TableDef& table, int no);
 
+// Replaces the model pay-rise table with one row of the forty factors, in one transaction. A zero
+// factor would divide the model wage by zero: the row is refused (false) and nothing is written.
+bool StoreModelRaise(const std::string& folder, const ModelRaiseRow& factors);
+
 }  // namespace vernoa

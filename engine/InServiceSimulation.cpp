@@ -9,6 +9,7 @@
 #include "core/SchemeCodes.h"
 #include "engine/InServiceRules.h"
 #include "engine/SimulationRequest.h"
+#include "engine/StatutoryConstants.h"
 #include "engine/Withholding.h"
 
 namespace vernoa {
@@ -102,7 +103,6 @@ int InsuredMonthsBefore60(const CaseView& rec) {
 // The bonus share a month before 60: the bonuses of the 12 months before the age-60 month, or the
 // case's bonus setting times the wage at 60.
 double BonusShareBefore60(const CaseView& rec, double wageAt60) {
-    static constexpr double kBonusMonths[] = {0, 1, 1.5, 2, 2.5, 3, 3.5, 4, 5, 6, 7};
     const int age60 = rec.Derived().age60Month;
     double paid = 0;
     bool any = false;
@@ -116,7 +116,7 @@ double BonusShareBefore60(const CaseView& rec, double wageAt60) {
         return Truncate(paid / 12);
     }
     const int setting = std::clamp(rec.averages.KO_SYOUYO_TUKI, 0, 10);
-    return Truncate(kBonusMonths[setting] * wageAt60 / 12);
+    return Truncate(statutory::kYearlyBonusMonths[static_cast<size_t>(setting)] * wageAt60 / 12);
 }
 
 struct WageAt60 {

@@ -19,19 +19,10 @@ std::span<const RevaluationRow> Table(RemunerationMode mode, const RevaluationAm
     return mode == RemunerationMode::Kosei ? a.kosei : a.kyosai;
 }
 
-const RevaluationRow& RowOf(RemunerationMode mode, int month, const RevaluationAmounts& a) {
-    for (const RevaluationRow& row : Table(mode, a)) {
-        if (row.lastMonth >= month) {
-            return row;
-        }
-    }
-    return Table(mode, a).back();
-}
-
 // The last month of the row a month falls in; the last row has no end, so a piece starting in
 // it always takes the rest of its entry.
 int RowEnd(RemunerationMode mode, int month, const RevaluationAmounts& a) {
-    const RevaluationRow& row = RowOf(mode, month, a);
+    const RevaluationRow& row = RevaluationRowOf(mode, month, a);
     return &row == &Table(mode, a).back() ? std::numeric_limits<int>::max() : row.lastMonth;
 }
 
@@ -97,9 +88,10 @@ AveragePair Average(std::vector<RemunerationPiece> pieces, const std::vector<dou
     double sum[5] = {0, 0, 0, 0, 0};
     for (size_t i = 0; i < pieces.size(); ++i) {
         RemunerationPiece& p = pieces[i];
-        const RevaluationRow& row = RowOf(mode, p.last, a);
+        const RevaluationRow& row = RevaluationRowOf(mode, p.last, a);
         p.rate = (current ? row.rateCurrent : row.ratePreReform) / 1000.0;
-        p.amountUsed = p.bonus ? amounts[i] : AmountUsed(amounts[i], RowOf(mode, p.first, a), mode);
+        p.amountUsed =
+            p.bonus ? amounts[i] : AmountUsed(amounts[i], RevaluationRowOf(mode, p.first, a), mode);
         double v = p.amountUsed * p.rate;
         if (!p.bonus && mode == RemunerationMode::Kyosai && p.era == 2) {
             const int service = m[1] + m[2];
@@ -182,6 +174,16 @@ PieceList Pieces(const std::vector<T_JNJR32_REC>& entries, int lastAllowed, Remu
 
 }  // namespace
 
+const RevaluationRow& RevaluationRowOf(RemunerationMode mode, int month,
+                                       const RevaluationAmounts& a) {
+    for (const RevaluationRow& row : Table(mode, a)) {
+        if (row.lastMonth >= month) {
+            return row;
+        }
+    }
+    return Table(mode, a).back();
+}
+
 bool TakesRemuneration(const T_JNJR03_REC& period) {
     const int scheme = CodeNumber(period.TYPE);
     const int paymentClass = CodeNumber(period.BIKOU);
@@ -229,13 +231,19 @@ std::vector<T_JNJR32_REC> WithWholePeriodEntries(const CaseView& rec) {
 
 RemunerationAverages ComputeRemunerationAverages(const CaseView& rec, RemunerationMode mode,
                                                  int todayMonth, const RevaluationAmounts& a) {
-    RemunerationAverages r;
     std::vector<T_JNJR32_REC> entries;
     for (const T_JNJR32_REC& e : WithWholePeriodEntries(rec)) {
         if (InMode(CodeNumber(e.TYPE), mode)) {
             entries.push_back(e);
         }
     }
+    return ComputeRemunerationAverages(entries, mode, todayMonth, a);
+}
+
+RemunerationAverages ComputeRemunerationAverages(const std::vector<T_JNJR32_REC>& entries,
+                                                 RemunerationMode mode, int todayMonth,
+                                                 const RevaluationAmounts& a) {
+    RemunerationAverages r;
     if (entries.empty()) {
         return r;
     }

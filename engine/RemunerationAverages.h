@@ -14,6 +14,10 @@ enum class RemunerationMode { Kosei = 1, Kyosai = 2 };
 bool TakesRemuneration(const T_JNJR03_REC& period);
 bool InMode(int scheme, RemunerationMode mode);
 
+// The revaluation row a month falls in: the first whose last month is not earlier.
+const RevaluationRow& RevaluationRowOf(RemunerationMode mode, int month,
+                                       const RevaluationAmounts& a);
+
 // One piece of the working: a stretch of months inside one row of the revaluation table, or a
 // bonus.
 struct RemunerationPiece {
@@ -59,6 +63,12 @@ std::vector<T_JNJR32_REC> WithWholePeriodEntries(const CaseView& rec);
 // fiscal year; today's month limits the up-to-today averages.
 RemunerationAverages ComputeRemunerationAverages(
     const CaseView& rec, RemunerationMode mode, int todayMonth,
+    const RevaluationAmounts& a = DefaultStatutoryAmounts().revaluation);
+
+// The same from a list of entries of the mode, ordered by first month (the model rows of a raise
+// pattern, for one).
+RemunerationAverages ComputeRemunerationAverages(
+    const std::vector<T_JNJR32_REC>& entries, RemunerationMode mode, int todayMonth,
     const RevaluationAmounts& a = DefaultStatutoryAmounts().revaluation);
 
 }  // namespace vernoa

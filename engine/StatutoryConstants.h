@@ -268,6 +268,67 @@ inline constexpr int kKoseiMinimumAmount =
 inline constexpr int kEraOneMonthsCounted = 36;        // era-1 months are averaged over 36 months
 inline constexpr int kHighestStandardBonus = 1500000;  // a standard bonus amount, per payment
 
+// --- Model raise patterns ---
+// The 64 grades of the standard monthly remuneration: the amount and the lowest monthly pay that
+// falls into the grade.
+struct RemunerationGrade {
+    int amount;
+    int lowestPay;
+};
+inline constexpr std::array<RemunerationGrade, 64> kRemunerationGrades{{
+    {3000, 0},          {4000, 3500},       {5000, 4500},       {6000, 5500},
+    {7000, 6500},       {8000, 7500},       {9000, 8500},       {10000, 9500},
+    {12000, 11000},     {14000, 13000},     {16000, 15000},     {18000, 17000},
+    {20000, 19000},     {22000, 21000},     {24000, 23000},     {26000, 25000},
+    {28000, 27000},     {30000, 29000},     {33000, 31500},     {36000, 34500},
+    {39000, 37500},     {42000, 40500},     {45000, 43500},     {48000, 46500},
+    {52000, 50000},     {56000, 54000},     {60000, 58000},     {64000, 62000},
+    {68000, 66000},     {72000, 70000},     {76000, 74000},     {80000, 78000},
+    {86000, 83000},     {92000, 89000},     {98000, 95000},     {104000, 101000},
+    {110000, 107000},   {118000, 114000},   {126000, 122000},   {134000, 130000},
+    {142000, 138000},   {150000, 146000},   {160000, 155000},   {170000, 165000},
+    {180000, 175000},   {190000, 185000},   {200000, 195000},   {220000, 210000},
+    {240000, 230000},   {260000, 250000},   {280000, 270000},   {300000, 290000},
+    {320000, 310000},   {340000, 330000},   {360000, 350000},   {380000, 370000},
+    {410000, 395000},   {440000, 425000},   {470000, 455000},   {500000, 485000},
+    {530000, 515000},   {560000, 545000},   {590000, 575000},   {620000, 605000},
+}};
+// The grades in force up to a month (first and last grade, 1-based; 0 when none); the last row
+// is open.
+struct GradeRange {
+    int lastMonth;
+    int firstGrade;
+    int lastGrade;
+};
+inline constexpr std::array<GradeRange, 13> kKoseiGradeRanges{{
+    {735, 1, 12},
+    {784, 1, 20},
+    {795, 1, 27},
+    {838, 5, 27},
+    {862, 5, 35},
+    {886, 8, 40},
+    {919, 13, 47},
+    {969, 18, 53},
+    {1029, 23, 57},
+    {1079, 29, 59},
+    {1138, 32, 61},
+    {1263, 34, 63},
+    {9999, 35, 64},
+}};
+inline constexpr std::array<GradeRange, 5> kKyosaiGradeRanges{{
+    {1035, 0, 0},
+    {1080, 29, 59},
+    {1139, 32, 61},
+    {1209, 34, 63},
+    {9999, 35, 64},
+}};
+// Mutual aid amounts before this month are rounded to 100 yen instead of taking a grade.
+inline constexpr int kKyosaiGradesFrom = 1036;
+// Yearly bonus settings 0 to 10: the months of wage paid as bonuses in a year.
+inline constexpr std::array<double, 11> kYearlyBonusMonths{0, 1, 1.5, 2, 2.5, 3, 3.5, 4, 5, 6, 7};
+inline constexpr int kFirstModelAge = 20;
+inline constexpr int kLastModelAge = 59;
+
 // --- Disability and survivors' pensions ---
 inline constexpr int kSecondReformDateNumber = 20060401;  // 12-month payment rule ends 2006/4/1
 inline constexpr int kRecentPaymentMonths = 12;           // the 12-month rule's window

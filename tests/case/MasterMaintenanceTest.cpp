@@ -97,5 +97,22 @@ TEST_F(MasterMaintenanceTest, ANameWiderThanTwentyBytesIsRefusedAndNothingChange
     EXPECT_EQ(AddAttributeValue(folder_, AttributeTable1(), 4, "あいうえおかきくけこ"), 4);
 }
 
+TEST_F(MasterMaintenanceTest, TheModelRaiseFactorsReplaceTheTableAndAZeroIsRefused) {
+    ModelRaiseRow factors{};
+    for (size_t i = 0; i < factors.size(); ++i) {
+        factors[i] = 1.5 + static_cast<double>(i);
+    }
+    ASSERT_TRUE(StoreModelRaise(folder_, factors));
+    ASSERT_TRUE(StoreModelRaise(folder_, factors));
+    EXPECT_EQ(TableRows(folder_, "SELECT COUNT(*), MODEL20, MODEL59 FROM Jnjr02"),
+              (Rows{"1|1.5|40.5"}));
+    EXPECT_EQ(ReadMasterLists(folder_).modelRaise, factors);
+
+    ModelRaiseRow withZero = factors;
+    withZero[17] = 0;
+    EXPECT_FALSE(StoreModelRaise(folder_, withZero));
+    EXPECT_EQ(ReadMasterLists(folder_).modelRaise, factors);
+}
+
 }  // namespace
 }  // namespace vernoa

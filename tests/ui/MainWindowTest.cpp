@@ -103,8 +103,9 @@ private slots:
         window_->ShowPage(TNEN1F::KanyuPage);
         QVERIFY(!window_->action("NewCaseItem")->isEnabled());
         QVERIFY(window_->action("HomeItem")->isEnabled());
-        for (const char* later : {"DataListItem", "ModelPatternItem", "SearchNameItem",
-                                  "Question25", "AddressBookItem", "ImportItem"}) {
+        QVERIFY(window_->action("ModelPatternItem")->isEnabled());
+        for (const char* later : {"DataListItem", "SearchNameItem", "Question25",
+                                  "AddressBookItem", "ImportItem"}) {
             QVERIFY2(!window_->action(later)->isEnabled(), later);
             QVERIFY2(window_->action(later)->isVisible(), later);
         }

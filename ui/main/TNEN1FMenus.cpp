@@ -30,6 +30,7 @@
 #include "ui/calc/TNen44F.h"
 #include "ui/main/ProcessingList.h"
 #include "ui/main/TNEN1F.h"
+#include "ui/masters/TNen31F.h"
 #include "update/TNenDNF.h"
 #include "update/UpdateCheck.h"
 #include "update/UpdateCheckRunner.h"
@@ -94,7 +95,8 @@ void TNEN1F::BuildMenus() {
     AddAction(maintenance, "SlideRatesItem", "物価スライドﾞ率等(&S)...")->setVisible(false);
     AddAction(maintenance, "AttributesItem", "マスタ属性登録(&A)...",
               [this] { MaintainAttributes(); });
-    AddAction(maintenance, "ModelPatternItem", "任意モデル昇給パターン設定(&M)...");
+    AddAction(maintenance, "ModelPatternItem", "任意モデル昇給パターン設定(&M)...",
+              [this] { TNen31F::MaintainIn(this, *data_); });
     AddAction(maintenance, "DateInputItem", "日付入力方式の設定(&D)...",
               [this] { SetDateInput(); });
     QMenu* forms = maintenance->addMenu("印刷帳票の設定(&C)");
