@@ -1,6 +1,7 @@
 #include "case/CaseSearch.h"
 
-#include <sqlite3.h>
+#include <algorithm>
+#include <tuple>
 
 #include "case/DatabasePreparation.h"
 #include "case/KanaFold.h"
@@ -9,7 +10,28 @@ namespace vernoa {
 
 namespace {
 
-constexpr const char* kFoldFunction = "vernoa_fold_kana";
+// Greater than any text that begins with a given prefix: no UTF-8 sequence starts with F4 90.
+constexpr const char* kAfterEveryText = "\xF4\x90";
+
+struct Found {
+    std::string kana;
+    std::string birth;
+    int recNo;
+};
+
+// The cases in the order of their readings, then birth dates, as the list shows them; sorted
+// here rather than read through the reading index, which would visit the rows at random.
+std::vector<int> InReadingOrder(std::vector<Found>& found) {
+    std::sort(found.begin(), found.end(), [](const Found& a, const Found& b) {
+        return std::tie(a.kana, a.birth) < std::tie(b.kana, b.birth);
+    });
+    std::vector<int> recNos;
+    recNos.reserve(found.size());
+    for (const Found& f : found) {
+        recNos.push_back(f.recNo);
+    }
+    return recNos;
+}
 
 Date AddMonths(const Date& d, int months) {
     const int index = d.year * 12 + (d.month - 1) + months;
@@ -18,7 +40,9 @@ Date AddMonths(const Date& d, int months) {
     return {year, month, std::min(d.day, DaysInMonth(year, month))};
 }
 
-std::string StoredDate(const Date& d) { return IsoDateText(d); }
+std::string StoredDate(const Date& d) {
+    return IsoDateText(d);
+}
 
 // Adds "AND column >= ?" and "AND column < ?" (the day after the last), so that stored times of
 // the last day are found.
@@ -38,22 +62,15 @@ void AddContains(BoundQuery& q, const std::string& column, const std::string& te
     q.texts.push_back("%" + EscapeLike(text) + "%");
 }
 
-void FoldFunction(sqlite3_context* context, int, sqlite3_value** values) {
-    const unsigned char* text = sqlite3_value_text(values[0]);
-    if (text == nullptr) {
-        sqlite3_result_null(context);
-        return;
-    }
-    const std::string folded = FoldKana(reinterpret_cast<const char*>(text));
-    sqlite3_result_text(context, folded.c_str(), static_cast<int>(folded.size()),
-                        SQLITE_TRANSIENT);
-}
-
 }  // namespace
 
-DayRange LastMonths(const Date& today, int months) { return {AddMonths(today, -months), today}; }
+DayRange LastMonths(const Date& today, int months) {
+    return {AddMonths(today, -months), today};
+}
 
-DayRange LastDays(const Date& today, int days) { return {AddDays(today, -days), today}; }
+DayRange LastDays(const Date& today, int days) {
+    return {AddDays(today, -days), today};
+}
 
 DayRange TurningSixty(const Date& today, int monthsAhead, int monthsLong) {
     const Date end = AddDays(AddMonths({today.year, today.month, 1}, -720 + monthsAhead), -1);
@@ -61,9 +78,9 @@ DayRange TurningSixty(const Date& today, int monthsAhead, int monthsLong) {
 }
 
 bool CaseSearchCriteria::everything() const {
-    return name.empty() && address.empty() && comment.empty() && !birth.any() &&
-           !updated.any() && !created.any() && periods == PeriodsCriterion::Any && !attribute1 &&
-           !attribute2 && spouse == SpouseCriterion::Any;
+    return name.empty() && address.empty() && comment.empty() && !birth.any() && !updated.any() &&
+           !created.any() && periods == PeriodsCriterion::Any && !attribute1 && !attribute2 &&
+           spouse == SpouseCriterion::Any;
 }
 
 std::string EscapeLike(const std::string& text) {
@@ -80,12 +97,14 @@ std::string EscapeLike(const std::string& text) {
 BoundQuery CaseSearchQuery(const CaseSearchCriteria& c) {
     const std::string person = Quote(PersonTable().name);
     const std::string contact = Quote(ContactTable().name);
-    BoundQuery q{"SELECT REC_NO FROM " + person + " WHERE 1", {}};
+    BoundQuery q{"SELECT REC_NO, KANA, BIRTH FROM " + person + " WHERE 1", {}};
     if (!c.name.empty()) {
-        const std::string pattern = EscapeLike(FoldKana(c.name)) + "%";
-        q.sql += std::string(" AND (") + kFoldFunction + "(NAME) LIKE ? ESCAPE '\\' OR " +
-                 kFoldFunction + "(KANA) LIKE ? ESCAPE '\\')";
-        q.texts.insert(q.texts.end(), {pattern, pattern});
+        // Both ranges are read through their indexes: the name as typed, the reading in the
+        // half-width form it is stored in, however the adviser typed it.
+        q.sql += " AND ((NAME >= ? AND NAME < ?) OR (KANA >= ? AND KANA < ?))";
+        for (const std::string& prefix : {c.name, StoredKana(c.name)}) {
+            q.texts.insert(q.texts.end(), {prefix, prefix + kAfterEveryText});
+        }
     }
     if (!c.comment.empty()) {
         q.sql += " AND";
@@ -99,14 +118,15 @@ BoundQuery CaseSearchQuery(const CaseSearchCriteria& c) {
         AddContains(q, "ADRESS", c.address);
         q.sql += ")";
     }
-    const std::string periods = "REC_NO IN (SELECT REC_NO FROM " + Quote(PeriodTable().name) + ")";
+    const std::string periods = "EXISTS (SELECT 1 FROM " + Quote(PeriodTable().name) +
+                                " p WHERE p.REC_NO = " + person + ".REC_NO)";
     if (c.periods == PeriodsCriterion::Registered) {
         q.sql += " AND " + periods;
     } else if (c.periods == PeriodsCriterion::NotRegistered) {
         q.sql += " AND NOT " + periods;
     }
-    for (const auto& [column, code] : {std::pair{"FILLER_1", c.attribute1},
-                                       std::pair{"FILLER_2", c.attribute2}}) {
+    for (const auto& [column, code] :
+         {std::pair{"FILLER_1", c.attribute1}, std::pair{"FILLER_2", c.attribute2}}) {
         if (code) {
             q.sql += " AND REC_NO IN (SELECT REC_NO FROM " + contact + " WHERE " + column + " = ?)";
             q.texts.push_back(std::to_string(*code));
@@ -125,48 +145,47 @@ BoundQuery CaseSearchQuery(const CaseSearchCriteria& c) {
         case SpouseCriterion::Any:
             break;
     }
-    q.sql += " ORDER BY KANA, BIRTH";
     return q;
-}
-
-void RegisterKanaFold(Connection& db) {
-    const int rc = sqlite3_create_function(db.handle(), kFoldFunction, 1,
-                                           SQLITE_UTF8 | SQLITE_DETERMINISTIC, nullptr,
-                                           FoldFunction, nullptr, nullptr);
-    if (rc != SQLITE_OK) {
-        db.Fail(rc, kFoldFunction);
-    }
 }
 
 std::vector<int> FindCases(const std::string& folder, const CaseSearchCriteria& criteria,
                            const std::atomic<bool>* stop) {
     Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
-    RegisterKanaFold(db);
     const BoundQuery q = CaseSearchQuery(criteria);
     Statement st(db, q.sql);
     for (size_t i = 0; i < q.texts.size(); ++i) {
         st.Bind(static_cast<int>(i) + 1, q.texts[i]);
     }
-    std::vector<int> found;
+    std::vector<Found> found;
     while ((stop == nullptr || !stop->load()) && st.Step()) {
-        found.push_back(static_cast<int>(st.Int(0)));
+        found.push_back({st.Text(1), st.Text(2), static_cast<int>(st.Int(0))});
     }
-    return found;
+    return InReadingOrder(found);
 }
 
 KanaGroups ReadKanaGroups(const std::string& folder) {
     Connection db(DataDatabasePath(folder), Connection::Mode::OpenExisting);
+    // Read through the index that holds all three columns, in its order.
     Statement st(db, "SELECT REC_NO, KANA FROM " + Quote(PersonTable().name) +
-                         " ORDER BY KANA, BIRTH");
+                         " INDEXED BY Jnjr99_reading ORDER BY KANA, BIRTH");
     KanaGroups groups;
+    std::string lastKana;
+    int lastGroup = 0;
     while (st.Step()) {
-        groups[static_cast<size_t>(KanaGroup(st.Text(1)))].push_back(static_cast<int>(st.Int(0)));
+        const std::string kana = st.Text(1);
+        if (kana.compare(0, 3, lastKana, 0, 3) != 0 || lastKana.empty()) {
+            lastGroup = KanaGroup(kana);
+            lastKana = kana;
+        }
+        groups[static_cast<size_t>(lastGroup)].push_back(static_cast<int>(st.Int(0)));
     }
     return groups;
 }
 
 const std::vector<SearchIndex>& SearchIndexes() {
     static const std::vector<SearchIndex> indexes{
+        {PersonTable(), {"Jnjr99_reading", {"KANA", "BIRTH", "REC_NO"}}},
+        {PersonTable(), {"Jnjr99_name", {"NAME"}}},
         {PersonTable(), {"Jnjr99_birth", {"BIRTH"}}},
         {PersonTable(), {"Jnjr99_updated", {"UP_YMD"}}},
         {PersonTable(), {"Jnjr99_created", {"YMD"}}},

@@ -32,7 +32,7 @@ enum class SpouseCriterion { Any, WithCase, WithoutCase, NoSpouse };
 // What the search looks for; every criterion set applies. Typed texts are matched as written:
 // quotes, "%" and "_" find themselves.
 struct CaseSearchCriteria {
-    std::string name;     // the beginning of the name or of the reading (any kana width)
+    std::string name;     // the beginning of the name, or of the reading in any kana form
     std::string address;  // a part of the address
     std::string comment;  // a part of the comment
     DayRange birth;
@@ -55,9 +55,6 @@ struct BoundQuery {
 // "a%_b" → "a\%\_b": the text as a literal LIKE pattern with the escape character "\".
 std::string EscapeLike(const std::string& text);
 BoundQuery CaseSearchQuery(const CaseSearchCriteria& criteria);
-
-// Makes the reading comparison function known to a connection the search uses.
-void RegisterKanaFold(Connection& db);
 
 // The numbers of the matching cases in the order of the readings; stops early, keeping what was
 // found, when `stop` is set.

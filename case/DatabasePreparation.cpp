@@ -225,11 +225,10 @@ Step RatesTableStep() {
 // The indexes of the case search, added to folders prepared before the search had them.
 Step SearchIndexStep() {
     return {[](Connection& db) {
-                return std::any_of(SearchIndexes().begin(), SearchIndexes().end(),
-                                   [&db](const SearchIndex& s) {
-                                       return db.TableExists(s.table.name) &&
-                                              !db.IndexExists(s.index.name);
-                                   });
+                return std::any_of(
+                    SearchIndexes().begin(), SearchIndexes().end(), [&db](const SearchIndex& s) {
+                        return db.TableExists(s.table.name) && !db.IndexExists(s.index.name);
+                    });
             },
             [](Connection& db) {
                 for (const SearchIndex& s : SearchIndexes()) {

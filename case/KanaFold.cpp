@@ -1,5 +1,6 @@
 #include "case/KanaFold.h"
 
+#include <iterator>
 #include <utility>
 
 #include "core/Utf8.h"
@@ -16,7 +17,7 @@ constexpr char32_t kHalfToFull[] = {
     U'ハ', U'ヒ', U'フ', U'ヘ', U'ホ', U'マ', U'ミ', U'ム', U'メ', U'モ', U'ヤ', U'ユ',
     U'ヨ', U'ラ', U'リ', U'ル', U'レ', U'ロ', U'ワ', U'ン'};
 
-constexpr char32_t kHalfVoiced = 0xFF9E;     // ﾞ
+constexpr char32_t kHalfVoiced = 0xFF9E;      // ﾞ
 constexpr char32_t kHalfSemiVoiced = 0xFF9F;  // ﾟ
 
 constexpr std::u32string_view kPlain = U"カキクケコサシスセソタチツテトハヒフヘホウ";
@@ -77,6 +78,27 @@ std::string FoldKana(std::string_view text) {
             continue;
         }
         out.push_back(FoldOne(c));
+    }
+    return EncodeUtf8(out);
+}
+
+std::string StoredKana(std::string_view text) {
+    const std::u32string_view halfTable(kHalfToFull, std::size(kHalfToFull));
+    std::u32string out;
+    for (char32_t c : DecodeUtf8(FoldKana(text))) {
+        char32_t mark = 0;
+        if (const auto at = kVoiced.find(c); at != std::u32string_view::npos) {
+            c = kPlain[at];
+            mark = kHalfVoiced;
+        } else if (const auto semi = kSemiVoiced.find(c); semi != std::u32string_view::npos) {
+            c = kSemiPlain[semi];
+            mark = kHalfSemiVoiced;
+        }
+        const auto half = halfTable.find(c);
+        out.push_back(half == std::u32string_view::npos ? c : 0xFF66 + static_cast<char32_t>(half));
+        if (mark != 0) {
+            out.push_back(mark);
+        }
     }
     return EncodeUtf8(out);
 }

@@ -81,26 +81,35 @@ TEST_F(CaseSearchTest, EachKindFindsExactlyItsCases) {
         {"birth range, both ends included",
          With(&CaseSearchCriteria::birth, DayRange{Date{1955, 3, 1}, Date{1958, 7, 7}}),
          {"ガーナー ジョン", "佐藤 花子"}},
-        {"birth from only", With(&CaseSearchCriteria::birth, DayRange{Date{1960, 1, 1}, {}}),
+        {"birth from only",
+         With(&CaseSearchCriteria::birth, DayRange{Date{1960, 1, 1}, {}}),
          {"鈴木 次郎", "ン グエン"}},
-        {"created range", With(&CaseSearchCriteria::created, DayRange{Date{2011, 6, 1}, Date{2011, 9, 1}}),
+        {"created range",
+         With(&CaseSearchCriteria::created, DayRange{Date{2011, 6, 1}, Date{2011, 9, 1}}),
          {"ガーナー ジョン", "佐藤 一郎", "佐藤 花子", "ン グエン"}},
         {"updated up to a day includes that whole day",
          With(&CaseSearchCriteria::updated, DayRange{Date{2011, 9, 23}, Date{2011, 9, 23}}),
          {"鈴木 次郎"}},
-        {"periods registered", With(&CaseSearchCriteria::periods, PeriodsCriterion::Registered),
+        {"periods registered",
+         With(&CaseSearchCriteria::periods, PeriodsCriterion::Registered),
          {"ガーナー ジョン", "佐藤 一郎", "鈴木 次郎", "ン グエン"}},
         {"periods not registered",
-         With(&CaseSearchCriteria::periods, PeriodsCriterion::NotRegistered), {"佐藤 花子"}},
-        {"first attribute", With(&CaseSearchCriteria::attribute1, std::optional<int>(2)),
-         {"佐藤 一郎"}},
-        {"second attribute, none", With(&CaseSearchCriteria::attribute2, std::optional<int>(2)),
-         {}},
-        {"spouse with a case", With(&CaseSearchCriteria::spouse, SpouseCriterion::WithCase),
+         With(&CaseSearchCriteria::periods, PeriodsCriterion::NotRegistered),
          {"佐藤 花子"}},
-        {"spouse without a case", With(&CaseSearchCriteria::spouse, SpouseCriterion::WithoutCase),
+        {"first attribute",
+         With(&CaseSearchCriteria::attribute1, std::optional<int>(2)),
+         {"佐藤 一郎"}},
+        {"second attribute, none",
+         With(&CaseSearchCriteria::attribute2, std::optional<int>(2)),
+         {}},
+        {"spouse with a case",
+         With(&CaseSearchCriteria::spouse, SpouseCriterion::WithCase),
+         {"佐藤 花子"}},
+        {"spouse without a case",
+         With(&CaseSearchCriteria::spouse, SpouseCriterion::WithoutCase),
          {"鈴木 次郎"}},
-        {"no spouse", With(&CaseSearchCriteria::spouse, SpouseCriterion::NoSpouse),
+        {"no spouse",
+         With(&CaseSearchCriteria::spouse, SpouseCriterion::NoSpouse),
          {"ガーナー ジョン", "佐藤 一郎", "ン グエン"}},
     };
     for (const Case& c : cases) {
@@ -174,14 +183,34 @@ TEST(KanaFold, AllWidthsAndScriptsGiveOneForm) {
         const char* typed;
         const char* folded;
     } cases[] = {
-        {"ｻﾄｳ", "サトウ"},         {"さとう", "サトウ"},     {"ｶﾞｯｺｳ", "ガッコウ"},
-        {"ﾊﾟﾝ", "パン"},           {"ｳﾞｧ", "ヴァ"},         {"ｰ", "ー"},
-        {"ＡＢＣ１　", "ABC1 "},   {"ｱﾞ", "アﾞ"},          {"佐藤", "佐藤"},
-        {"", ""},
+        {"ｻﾄｳ", "サトウ"},       {"さとう", "サトウ"},
+        {"ｶﾞｯｺｳ", "ガッコウ"},   {"ﾊﾟﾝ", "パン"},
+        {"ｳﾞｧ", "ヴァ"},         {"ｰ", "ー"},
+        {"ＡＢＣ１　", "ABC1 "}, {"ｱﾞ", "アﾞ"},
+        {"佐藤", "佐藤"},        {"", ""},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.typed);
         EXPECT_EQ(FoldKana(c.typed), c.folded);
+    }
+}
+
+TEST(KanaFold, TypedReadingsTakeTheStoredForm) {
+    const struct {
+        const char* typed;
+        const char* stored;
+    } cases[] = {
+        {"さとう　はなこ", "ｻﾄｳ ﾊﾅｺ"},
+        {"ガッコウ", "ｶﾞｯｺｳ"},
+        {"ぱん", "ﾊﾟﾝ"},
+        {"ヴァ", "ｳﾞｧ"},
+        {"ｽｽﾞｷ", "ｽｽﾞｷ"},
+        {"ＡＢ１", "AB1"},
+        {"佐藤", "佐藤"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        EXPECT_EQ(StoredKana(c.typed), c.stored);
     }
 }
 
@@ -190,9 +219,9 @@ TEST(KanaFold, GroupsOfTheDataList) {
         const char* kana;
         int group;
     } cases[] = {
-        {"ｱｲ", 1},  {"ｶﾞｰﾅｰ", 6}, {"がくせい", 6}, {"ｿﾞｳ", 15}, {"ﾂﾙ", 18}, {"ﾎﾟｰﾙ", 30},
-        {"ｮｼ", 38}, {"ﾛｰﾄﾞ", 43}, {"ﾜﾀﾞ", 44},     {"ﾝｸﾞ", 0},  {"ｦ", 0},   {"1ABC", 0},
-        {"", 0},
+        {"ｱｲ", 1},    {"ｶﾞｰﾅｰ", 6}, {"がくせい", 6}, {"ｿﾞｳ", 15}, {"ﾂﾙ", 18},
+        {"ﾎﾟｰﾙ", 30}, {"ｮｼ", 38},   {"ﾛｰﾄﾞ", 43},    {"ﾜﾀﾞ", 44}, {"ﾝｸﾞ", 0},
+        {"ｦ", 0},     {"1ABC", 0},  {"", 0},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.kana);

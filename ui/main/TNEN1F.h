@@ -31,6 +31,9 @@ class FormKeys;
 class PeriodCheckPage;
 class ProcessingList;
 class ShortageSimulationPage;
+class TNEN21F;
+class TNENSVF;
+struct FoundCasesHost;
 
 // The window's outer rectangle moved, and shrunk where it must, so that it lies wholly inside the
 // available part of a screen.
@@ -80,6 +83,9 @@ public:
     using BenefitScreen = std::function<int(TNEN1F& window)>;
     void SetBenefitScreen(BenefitScreen open) { benefitScreen_ = std::move(open); }
     void SetReachedThroughAverages(bool on) { reachedThroughAverages_ = on; }
+    // The search window (one at a time) on one of its tabs, and the data list.
+    TNEN21F* OpenSearch(int tab);
+    TNENSVF* OpenDataList();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -121,6 +127,7 @@ private:
     void OpenBenefitScreen();
     // Cases.
     CaseStore Store() const;
+    FoundCasesHost SearchHost();
     bool AskToSaveBefore(const QString& question);
     void PutListRows(const QVector<int>& recNos);
     void RecordHistory(int recNo);
