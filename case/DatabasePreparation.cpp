@@ -6,6 +6,7 @@
 #include <map>
 #include <system_error>
 
+#include "case/CaseSearch.h"
 #include "case/RowIo.h"
 #include "case/Sqlite.h"
 #include "case/TableDefs.h"
@@ -221,6 +222,23 @@ Step RatesTableStep() {
             }};
 }
 
+// The indexes of the case search, added to folders prepared before the search had them.
+Step SearchIndexStep() {
+    return {[](Connection& db) {
+                return std::any_of(
+                    SearchIndexes().begin(), SearchIndexes().end(), [&db](const SearchIndex& s) {
+                        return db.TableExists(s.table.name) && !db.IndexExists(s.index.name);
+                    });
+            },
+            [](Connection& db) {
+                for (const SearchIndex& s : SearchIndexes()) {
+                    if (db.TableExists(s.table.name) && !db.IndexExists(s.index.name)) {
+                        db.Exec(CreateIndexSql(s.index, s.table.name));
+                    }
+                }
+            }};
+}
+
 std::vector<Step> PreparationSteps(bool localDrive) {
     std::vector<Step> steps{
         Table(ModelRaiseTable(), ModelRaiseRows()),
@@ -238,6 +256,7 @@ std::vector<Step> PreparationSteps(bool localDrive) {
         UpgradedTable(SettingsTable(), "N81", SettingsColumnDefault),
         UpgradedTable(PersonTable(), "KyoseiKakyuNoFlg", PersonColumnDefault),
         Table(LabelLayoutTable(), LabelLayoutRows()),
+        SearchIndexStep(),
     };
     if (localDrive) {
         steps.push_back(ModelRaiseUpgrade());

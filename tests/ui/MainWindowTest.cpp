@@ -104,8 +104,7 @@ private slots:
         QVERIFY(!window_->action("NewCaseItem")->isEnabled());
         QVERIFY(window_->action("HomeItem")->isEnabled());
         QVERIFY(window_->action("ModelPatternItem")->isEnabled());
-        for (const char* later : {"DataListItem", "SearchNameItem", "Question25",
-                                  "AddressBookItem", "ImportItem"}) {
+        for (const char* later : {"Question25", "AddressBookItem", "ImportItem"}) {
             QVERIFY2(!window_->action(later)->isEnabled(), later);
             QVERIFY2(window_->action(later)->isVisible(), later);
         }

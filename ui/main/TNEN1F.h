@@ -31,6 +31,9 @@ class FormKeys;
 class PeriodCheckPage;
 class ProcessingList;
 class ShortageSimulationPage;
+class TNEN21F;
+class TNENSVF;
+struct FoundCasesHost;
 
 // The window's outer rectangle moved, and shrunk where it must, so that it lies wholly inside the
 // available part of a screen.
@@ -90,6 +93,9 @@ public:
     UpdateCheckRunner& updateCheck();
     // How the update program is started (tests put their own in place of the process start).
     void SetUpdaterStart(std::function<bool()> start) { updaterStart_ = std::move(start); }
+    // The search window (one at a time) on one of its tabs, and the data list.
+    TNEN21F* OpenSearch(int tab);
+    TNENSVF* OpenDataList();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -133,6 +139,7 @@ private:
     void OpenBenefitScreen();
     // Cases.
     CaseStore Store() const;
+    FoundCasesHost SearchHost();
     bool AskToSaveBefore(const QString& question);
     void PutListRows(const QVector<int>& recNos);
     void RecordHistory(int recNo);

@@ -79,7 +79,7 @@ void TNEN1F::BuildMenus() {
     save->setShortcut(QKeySequence("Ctrl+S"));
     historyMenu_ = file->addMenu("保存履歴リスト(&R)");
     historyMenu_->setObjectName("HistoryMenu");
-    AddAction(file, "DataListItem", "データの一覧(&L)...");
+    AddAction(file, "DataListItem", "データの一覧(&L)...", [this] { OpenDataList(); });
     AddAction(file, "ImportItem", "インポート(&I)...");
     AddAction(file, "ExportItem", "エクスポート(&T)...");
     AddAction(file, "BackupItem", "データのバックアップ&&復元(&B)");
@@ -120,8 +120,8 @@ void TNEN1F::BuildMenus() {
                                  {"SearchPeriodsItem", "保険加入歴(&K)..."},
                                  {"SearchAttributeItem", "マスタ属性(&A)..."},
                                  {"SearchSpouseItem", "配偶者(&H)..."}};
-    for (const auto& item : searches) {
-        AddAction(search, item[0], item[1]);
+    for (int tab = 0; tab < 8; ++tab) {
+        AddAction(search, searches[tab][0], searches[tab][1], [this, tab] { OpenSearch(tab); });
     }
     action("SearchAttributeItem")
         ->setVisible(data_->masters().attribute1.defined || data_->masters().attribute2.defined);
