@@ -9,6 +9,7 @@
 
 #include "app/Messages.h"
 #include "case/CaseStore.h"
+#include "print/ScreenCopy.h"
 #include "ui/FormKeys.h"
 #include "ui/main/ListColumns.h"
 #include "ui/main/ProcessingList.h"
@@ -79,7 +80,7 @@ void FoundCases::BuildMenus(QMenuBar* bar, std::function<void()> close) {
     // Printing the list and its address labels comes with the print toolkit.
     Add(file, "PrintItem", "印刷(&P)", {});
     Add(file, "LabelPrintItem", "タックシール印刷(&W)", {});
-    Add(file, "HardCopyItem", "画面印刷(&H)", [this] { SaveWindowPicture(window()); });
+    Add(file, "HardCopyItem", "画面印刷(&H)", [this] { PrintScreenCopy(window(), std::nullopt); });
     needSelection_ << Add(file, "PropertiesItem", "プロパティ(&R)...",
                           [this] { ShowSelectedProperties(); });
     file->addSeparator();
