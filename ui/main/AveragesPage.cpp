@@ -61,7 +61,10 @@ QWidget* AveragesPage::BuildFieldGroup(QWidget* parent, int first, const char* n
     const QString headings[] = {at::kBefore2003, QString(at::kBefore2003) + at::kOld, at::kFrom2003,
                                 QString(at::kFrom2003) + at::kOld};
     auto* captionLabel = new QLabel(caption, group);
-    captionLabel->setMinimumWidth(captionLabel->fontMetrics().horizontalAdvance("本日までの") * 2);
+    // Both rows of a family take the width of the longer caption, so that their fields line up.
+    captionLabel->setFixedWidth(
+        captionLabel->fontMetrics().horizontalAdvance(QString(at::kToDate) + "の" + at::kCurrent) +
+        captionLabel->fontMetrics().horizontalAdvance("　"));
     grid->addWidget(captionLabel, 1, 0);
     for (int i = 0; i < 4; ++i) {
         grid->addWidget(NewHeading(headings[i], group), 0, i + 1);
