@@ -57,6 +57,7 @@ int main(int argc, char** argv) {
             return 1;
         }
         window = std::make_unique<TNEN1F>(std::move(data), settings);
+        window->UseBenefitScreen();
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         app.HandleFailure(e);

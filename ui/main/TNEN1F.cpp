@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
 #include <QStackedWidget>
 #include <QStatusBar>
 #include <QToolBar>
@@ -19,8 +20,8 @@
 #include "engine/EnrollmentCheck.h"
 #include "engine/TallyTexts.h"
 #include "ui/FormKeys.h"
-#include "ui/entry/TNEN10F.h"
 #include "ui/entry/TNEN1DF.h"
+#include "ui/main/AveragesPage.h"
 #include "ui/main/CaseStatusBar.h"
 #include "ui/main/ClientDataPage.h"
 #include "ui/main/EnrollmentHistoryPage.h"
@@ -182,7 +183,19 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
         shortagePage_ = new ShortageSimulationPage(sheet);
         layout->addWidget(shortagePage_, 1);
     } else {
-        layout->addStretch(1);
+        // The page scrolls where the window is lower than its fields.
+        auto* scroll = new QScrollArea(sheet);
+        scroll->setObjectName("AveragesScroll");
+        scroll->setWidgetResizable(true);
+        scroll->setFrameShape(QFrame::NoFrame);
+        averagesPage_ = new AveragesPage(scroll);
+        scroll->setWidget(averagesPage_);
+        layout->addWidget(scroll, 1);
+        connect(averagesPage_, &AveragesPage::changed, this, [this] {
+            case_.MarkModified();
+            UpdateMenus();
+        });
+        connect(averagesPage_, &AveragesPage::patternChosen, this, &TNEN1F::EstimateFromPattern);
     }
     auto* row = new QWidget(sheet);
     row->setObjectName(QString(kPages[page].sheet) + "Buttons");
@@ -203,7 +216,7 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
     if (page >= KikanPage) {
         connect(add("Prev", "前画面(F5)", true), &QPushButton::clicked, this, &TNEN1F::Previous);
     }
-    QPushButton* next = add("Next", "次画面(F6)", page != HeikinPage);
+    QPushButton* next = add("Next", "次画面(F6)", true);
     connect(next, &QPushButton::clicked, this, &TNEN1F::Next);
     if (page == KanyuPage) {
         enrollment_->UseButtons({add("AddPeriod", "新規加入歴(F7)", false),
@@ -213,18 +226,10 @@ QWidget* TNEN1F::BuildPage(int page, const QString& title) {
     } else if (page == KikanPage) {
         add("Disability", "障害遺族(F9)", false);
     } else if (page == HeikinPage) {
-        // The averages go into the case; the page's own fields are still to come.
-        const auto monthly = [this](RemunerationMode mode) {
-            if (std::optional<T_CASE_REC> edited =
-                    TNEN10F::Enter(this, case_, mode, ProgramToday())) {
-                case_ = std::move(*edited);
-                UpdateMenus();
-            }
-        };
         connect(add("KoseiMonthly", "月額入力(F7)", true), &QPushButton::clicked, this,
-                [monthly] { monthly(RemunerationMode::Kosei); });
+                [this] { EnterRemunerations(RemunerationMode::Kosei); });
         connect(add("KyosaiMonthly", "月額入力(F8)", true), &QPushButton::clicked, this,
-                [monthly] { monthly(RemunerationMode::Kyosai); });
+                [this] { EnterRemunerations(RemunerationMode::Kyosai); });
     }
     static_cast<QHBoxLayout*>(row->layout())->addStretch(1);
     return sheet;
@@ -249,6 +254,10 @@ QPushButton* TNEN1F::button(const QString& objectName) const {
 }
 
 void TNEN1F::ShowPage(int page) {
+    const int leaving = this->page();
+    if (leaving == HeikinPage && page != HeikinPage) {
+        TakeAveragesPage();
+    }
     if (page == ZokuPage || page == FusokuPage) {
         UndoSimulation(page == FusokuPage);
     }
@@ -270,6 +279,9 @@ void TNEN1F::ShowPage(int page) {
     }
     if (page == FusokuPage) {
         shortagePage_->FocusFirst();
+    }
+    if (page == HeikinPage && leaving != HeikinPage) {
+        averagesPage_->Fill(case_.averages, case_.koPatternLabel);
     }
     UpdateButtons();
     UpdateStatus();
@@ -321,10 +333,14 @@ void TNEN1F::Next() {
             break;
         }
         case KikanPage:
+            disabilityMode_ = false;
             GoTo(AfterPeriodCheck(check_));
             break;
         case FusokuPage:
             LeaveShortagePage();
+            break;
+        case HeikinPage:
+            LeaveAveragesPage();
             break;
         default:
             break;

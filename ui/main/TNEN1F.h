@@ -12,7 +12,9 @@
 #include "case/CaseStore.h"
 #include "core/CaseRecord.h"
 #include "engine/EnrollmentCheck.h"
+#include "engine/RemunerationAverages.h"
 #include "engine/ShortageSimulation.h"
+#include "ui/main/AveragesRules.h"
 #include "ui/main/ClientDataRules.h"
 #include "ui/main/PeriodCheckRules.h"
 
@@ -24,6 +26,7 @@ class QToolButton;
 
 namespace vernoa {
 
+class AveragesPage;
 class CaseStatusBar;
 class EnrollmentHistoryPage;
 class ClientDataPage;
@@ -96,6 +99,20 @@ public:
     // The search window (one at a time) on one of its tabs, and the data list.
     TNEN21F* OpenSearch(int tab);
     TNENSVF* OpenDataList();
+    // The program's benefit screen, with the window's save.
+    void UseBenefitScreen();
+    // The disability-and-survivors route: the averages page then asks only for the up-to-today
+    // averages. Page 2's "次画面(F6)" leaves it.
+    void SetDisabilityMode(bool on) { disabilityMode_ = on; }
+    // The model-pattern estimate of the averages, opened by page 4's pattern buttons with the
+    // case as the page left it (model wage, bonus months and chosen pattern in its average
+    // block). It returns the case with the estimated averages, or nothing when closed without a
+    // result.
+    using ModelPatternDialog = std::function<std::optional<T_CASE_REC>(
+        QWidget* parent, const T_CASE_REC& rec, RemunerationMode mode, int pattern,
+        const Date& today)>;
+    void SetModelPatternDialog(ModelPatternDialog open) { modelPattern_ = std::move(open); }
+    AveragesPage& averagesPage() { return *averagesPage_; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -137,6 +154,12 @@ private:
     void UndoSimulation(bool restoreTally);
     void GoTo(NextScreen next);
     void OpenBenefitScreen();
+    // Page 4: prepared from the tally, handed back on leaving and before a save.
+    void PrepareAveragesPage();
+    void TakeAveragesPage();
+    void LeaveAveragesPage();
+    void EnterRemunerations(RemunerationMode mode);
+    void EstimateFromPattern(int pattern);
     // Cases.
     CaseStore Store() const;
     FoundCasesHost SearchHost();
@@ -176,6 +199,8 @@ private:
     ClientFigures clientFigures_;
     PeriodCheckPage* periodCheck_;
     ShortageSimulationPage* shortagePage_;
+    AveragesPage* averagesPage_;
+    ModelPatternDialog modelPattern_;
     EnrollmentCheck check_;
     ShortageSituation situation_;
     std::optional<SimulationUndo> undo_;
@@ -191,6 +216,7 @@ private:
     std::function<bool()> updaterStart_;
     bool shortageSimulation_ = false;
     bool reachedThroughAverages_ = false;
+    bool disabilityMode_ = false;
     bool closingAnswered_ = false;
     bool page2NextBlocked_ = false;
 };

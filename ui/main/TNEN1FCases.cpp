@@ -46,6 +46,8 @@ CaseStore TNEN1F::Store() const {
 bool TNEN1F::SaveCase(bool explicitSave) {
     if (page() == ZokuPage) {
         TakeClientPage();
+    } else if (page() == HeikinPage) {
+        TakeAveragesPage();
     }
     SaveOutcome outcome;
     try {

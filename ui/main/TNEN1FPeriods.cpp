@@ -54,7 +54,7 @@ void TNEN1F::GoTo(NextScreen next) {
             ShowPage(FusokuPage);
             break;
         case NextScreen::Averages:
-            ShowPage(HeikinPage);
+            PrepareAveragesPage();
             break;
         case NextScreen::Benefits:
             OpenBenefitScreen();
@@ -65,7 +65,7 @@ void TNEN1F::GoTo(NextScreen next) {
 // Without the benefit screen set, the averages page is shown: it is the way to that screen.
 void TNEN1F::OpenBenefitScreen() {
     if (!benefitScreen_) {
-        ShowPage(HeikinPage);
+        PrepareAveragesPage();
         return;
     }
     reachedThroughAverages_ = false;
