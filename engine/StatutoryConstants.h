@@ -275,6 +275,8 @@ struct RemunerationGrade {
     int amount;
     int lowestPay;
 };
+// Four grades a line, in columns.
+// clang-format off
 inline constexpr std::array<RemunerationGrade, 64> kRemunerationGrades{{
     {3000, 0},          {4000, 3500},       {5000, 4500},       {6000, 5500},
     {7000, 6500},       {8000, 7500},       {9000, 8500},       {10000, 9500},
@@ -293,6 +295,7 @@ inline constexpr std::array<RemunerationGrade, 64> kRemunerationGrades{{
     {410000, 395000},   {440000, 425000},   {470000, 455000},   {500000, 485000},
     {530000, 515000},   {560000, 545000},   {590000, 575000},   {620000, 605000},
 }};
+// clang-format on
 // The grades in force up to a month (first and last grade, 1-based; 0 when none); the last row
 // is open.
 struct GradeRange {
