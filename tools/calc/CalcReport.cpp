@@ -203,10 +203,12 @@ struct FieldChoice {
 };
 
 // Writes the results under the engine's own names, in list order, straight into the text.
-class JsonReport {
+class JsonReport : JsonMembers {
 public:
     JsonReport(JsonWriter& w, const ReportSections& sections)
-        : w_(w), sections_(sections), choice_{sections.Has(Section::Texts), sections.IsSummary()} {}
+        : JsonMembers(w),
+          sections_(sections),
+          choice_{sections.Has(Section::Texts), sections.IsSummary()} {}
 
     void Write(const CalcRun& run, const ExtraMembers& extra = nullptr) {
         w_.BeginObject();
@@ -225,23 +227,6 @@ public:
 
 private:
     bool Has(Section s) const { return sections_.Has(s); }
-
-    void Text(const char* key, const std::string& v) {
-        w_.Key(key);
-        w_.String(v);
-    }
-    void Whole(const char* key, long long v) {
-        w_.Key(key);
-        w_.Int(v);
-    }
-    void Real(const char* key, double v) {
-        w_.Key(key);
-        w_.Double(v);
-    }
-    void Flag(const char* key, bool v) {
-        w_.Key(key);
-        w_.Bool(v);
-    }
 
     void Failure(const EnrollmentCheck& c) {
         w_.Key("failure");
@@ -465,7 +450,6 @@ private:
         w_.EndObject();
     }
 
-    JsonWriter& w_;
     const ReportSections& sections_;
     const FieldChoice choice_;
 };

@@ -35,9 +35,9 @@ const char* WayName(ReceiptWay w) {
     return "none";
 }
 
-class JsonOut {
+class JsonOut : JsonMembers {
 public:
-    explicit JsonOut(JsonWriter& w) : w_(w) {}
+    explicit JsonOut(JsonWriter& w) : JsonMembers(w) {}
 
     void Disability(const DisabilityResult& d, const Date& firstVisit) {
         w_.Key("disability");
@@ -48,11 +48,11 @@ public:
         Flag("requirementMet", d.requirementMet);
         Text("layout", LayoutName(d.layout));
         Whole("children", d.children);
-        Amount("childSupplement", d.childSupplement);
-        Amount("spouseSupplement", d.spouseSupplement);
-        Amount("basicGrade1", d.basicGrade1);
+        Real("childSupplement", d.childSupplement);
+        Real("spouseSupplement", d.spouseSupplement);
+        Real("basicGrade1", d.basicGrade1);
         Text("basicGrade1Hint", d.basicGrade1Hint);
-        Amount("basicGrade2", d.basicGrade2);
+        Real("basicGrade2", d.basicGrade2);
         Text("basicGrade2Hint", d.basicGrade2Hint);
         Grades("employeesGrade", d.employees, &d.employeesHints);
         Grades("mutualAidGrade", d.MutualAid(),
@@ -67,8 +67,8 @@ public:
         Flag("shown", d.comparison.shown);
         if (d.comparison.shown) {
             Whole("grade", d.comparison.grade);
-            Amount("disability", d.comparison.disability);
-            Amount("oldAge", d.comparison.oldAge);
+            Real("disability", d.comparison.disability);
+            Real("oldAge", d.comparison.oldAge);
             Text("advantageous", d.comparison.disabilityAdvantageous ? "disability" : "oldAge");
         }
         w_.EndObject();
@@ -94,23 +94,23 @@ public:
         Text("text", s.decisionText);
         Text("tableMessage", s.decision.message);
         w_.EndObject();
-        Amount("basic", s.basic);
+        Real("basic", s.basic);
         Text("basicHint", s.basicHint);
-        Amount("widow", s.widow);
+        Real("widow", s.widow);
         Text("widowHint", s.widowHint);
         w_.Key("employees");
         w_.BeginObject();
-        Amount("shortTerm", s.employeesShort);
+        Real("shortTerm", s.employeesShort);
         Text("shortTermHint", s.employeesShortHint);
-        Amount("longTerm", s.employeesLong);
+        Real("longTerm", s.employeesLong);
         Text("longTermHint", s.employeesLongHint);
         w_.EndObject();
         w_.Key("mutualAid");
         w_.BeginObject();
-        Amount("shortTermGeneral", s.mutualAidShortGeneral);
-        Amount("shortTermOnDuty", s.mutualAidShortOnDuty);
-        Amount("longTermGeneral", s.mutualAidLongGeneral);
-        Amount("longTermOnDuty", s.mutualAidLongOnDuty);
+        Real("shortTermGeneral", s.mutualAidShortGeneral);
+        Real("shortTermOnDuty", s.mutualAidShortOnDuty);
+        Real("longTermGeneral", s.mutualAidLongGeneral);
+        Real("longTermOnDuty", s.mutualAidLongOnDuty);
         w_.EndObject();
         Addition("middleAgedWidowAddition", s.middleAged);
         Addition("transitionalWidowAddition", s.transitional);
@@ -128,10 +128,10 @@ public:
             const ReceiptPattern& p = c.patterns[k];
             w_.Key(names[k]);
             w_.BeginObject();
-            Amount("basic", p.basic);
-            Amount("employees", p.employees);
-            Amount("survivors", p.survivors);
-            Amount("total", p.total);
+            Real("basic", p.basic);
+            Real("employees", p.employees);
+            Real("survivors", p.survivors);
+            Real("total", p.total);
             w_.EndObject();
         }
         Text("winner", WayName(c.winner));
@@ -140,22 +140,6 @@ public:
     }
 
 private:
-    void Text(const char* key, const std::string& v) {
-        w_.Key(key);
-        w_.String(v);
-    }
-    void Whole(const char* key, long long v) {
-        w_.Key(key);
-        w_.Int(v);
-    }
-    void Amount(const char* key, double v) {
-        w_.Key(key);
-        w_.Double(v);
-    }
-    void Flag(const char* key, bool v) {
-        w_.Key(key);
-        w_.Bool(v);
-    }
     void Lines(const char* key, const std::vector<std::string>& lines) {
         w_.Key(key);
         w_.BeginArray();
@@ -168,7 +152,7 @@ private:
                 const std::array<std::string, 3>* hints) {
         for (size_t k = 0; k < amounts.size(); ++k) {
             const std::string key = prefix + std::to_string(k + 1);
-            Amount(key.c_str(), amounts[k]);
+            Real(key.c_str(), amounts[k]);
             if (hints != nullptr) {
                 Text((key + "Hint").c_str(), (*hints)[k]);
             }
@@ -177,7 +161,7 @@ private:
     void Addition(const char* key, const WidowAddition& a) {
         w_.Key(key);
         w_.BeginObject();
-        Amount("amount", a.amount);
+        Real("amount", a.amount);
         Text("hint", a.hint);
         w_.EndObject();
     }
@@ -187,14 +171,12 @@ private:
         for (size_t k = 0; k < d.amounts.size(); ++k) {
             w_.BeginObject();
             Text("label", kSurvivorsRowLabels[k]);
-            Amount("amount", d.amounts[k]);
+            Real("amount", d.amounts[k]);
             Flag("struck", d.struck[k]);
             w_.EndObject();
         }
         w_.EndArray();
     }
-
-    JsonWriter& w_;
 };
 
 // Text output: a label padded to its column, the amount right-aligned.

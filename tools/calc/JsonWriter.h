@@ -80,4 +80,29 @@ private:
     size_t used_ = 0;
 };
 
+// The writers of one member each, for a class that writes an object's members by name.
+class JsonMembers {
+protected:
+    explicit JsonMembers(JsonWriter& w) : w_(w) {}
+
+    void Text(const char* key, std::string_view v) {
+        w_.Key(key);
+        w_.String(v);
+    }
+    void Whole(const char* key, long long v) {
+        w_.Key(key);
+        w_.Int(v);
+    }
+    void Real(const char* key, double v) {
+        w_.Key(key);
+        w_.Double(v);
+    }
+    void Flag(const char* key, bool v) {
+        w_.Key(key);
+        w_.Bool(v);
+    }
+
+    JsonWriter& w_;
+};
+
 }  // namespace vernoa
