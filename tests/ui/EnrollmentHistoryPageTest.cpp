@@ -17,6 +17,7 @@
 #include "app/ProgramState.h"
 #include "core/CaseFile.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/MainWindowOpen.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -65,11 +66,8 @@ private slots:
     void init() {
         folders_ = std::make_unique<test::ProgramFolders>();
         messages_.Install();
-        SettingsStore settings = folders_->Settings();
-        SettingsStore shared = folders_->Shared();
-        auto data = std::make_unique<DataModule>();
-        QVERIFY(data->Open(settings, shared));
-        window_ = std::make_unique<TNEN1F>(std::move(data), settings);
+        window_ = test::OpenMainWindow(*folders_);
+        QVERIFY(window_);
         window_->currentCase() = Client();
         window_->currentCase().RecomputeDerived();
         window_->show();

@@ -13,6 +13,7 @@
 #include "app/ProgramState.h"
 #include "core/SchemeCodes.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/MainWindowOpen.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "ui/main/TNEN1F.h"
@@ -57,11 +58,8 @@ private slots:
     void init() {
         folders_ = std::make_unique<test::ProgramFolders>();
         messages_.Install();
-        SettingsStore settings = folders_->Settings();
-        SettingsStore shared = folders_->Shared();
-        auto data = std::make_unique<DataModule>();
-        QVERIFY(data->Open(settings, shared));
-        window_ = std::make_unique<TNEN1F>(std::move(data), settings);
+        window_ = test::OpenMainWindow(*folders_);
+        QVERIFY(window_);
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
     }

@@ -10,6 +10,7 @@
 #include "app/ProgramState.h"
 #include "core/Rounding.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/MainWindowOpen.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -105,11 +106,8 @@ private slots:
 
 private:
     void OpenWindow(test::ProgramFolders& folders) {
-        SettingsStore settings = folders.Settings();
-        SettingsStore shared = folders.Shared();
-        auto data = std::make_unique<DataModule>();
-        QVERIFY(data->Open(settings, shared));
-        window_ = std::make_unique<TNEN1F>(std::move(data), settings);
+        window_ = test::OpenMainWindow(folders);
+        QVERIFY(window_);
         window_->UseBenefitScreen();
         window_->show();
         QVERIFY(QTest::qWaitForWindowExposed(window_.get()));
