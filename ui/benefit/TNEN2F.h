@@ -179,6 +179,8 @@ private:
     // Income page.
     QTableWidget* incomeGrid_ = nullptr;
     IncomeChart* chart_ = nullptr;
+
+    void ConfirmIncome();
 };
 
 }  // namespace vernoa

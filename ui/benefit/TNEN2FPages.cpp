@@ -23,6 +23,7 @@
 #include "ui/benefit/IncomeChart.h"
 #include "ui/benefit/TNEN2F.h"
 #include "ui/benefit/TNEN2FTexts.h"
+#include "ui/benefit/TNEN47F.h"
 #include "ui/benefit/WageSpin.h"
 
 namespace vernoa {
@@ -737,7 +738,7 @@ QWidget* TNEN2F::BuildIncomePage() {
     layout->addWidget(split, 1);
     QWidget* row = ButtonRow(page);
     AddButton(row, "BackButton", bt::kBack, [this] { ShowPage(BenefitPage::InService); });
-    AddButton(row, "ConfirmIncomeButton", bt::kConfirmIncome, {});
+    AddButton(row, "ConfirmIncomeButton", bt::kConfirmIncome, [this] { ConfirmIncome(); });
     AddButton(row, "DetailButton", bt::kDetail, {});
     AddButton(row, "PrintButton", bt::kPrint, {});
     return page;
@@ -754,6 +755,16 @@ void TNEN2F::FillIncome() {
     }
     FillRows(incomeGrid_, rows);
     chart_->Show(shown);
+}
+
+// The income on show becomes the client's side of the couple's list; changes the spouse case has
+// not seen yet are pointed out first.
+void TNEN2F::ConfirmIncome() {
+    const bool changed = case_.IsModified() || !SameChoices(case_.settings, working_);
+    if (changed && case_.person.HAIGUSYA && case_.person.HAI_RECNO > 0) {
+        Messages::Warn(this, Q(UnsavedForSpouseWarning(case_.person.SEX)));
+    }
+    TNEN47F::Enter(this, case_, ConfirmedIncomeOf(results_.ShownSeries()).N, today_);
 }
 
 }  // namespace vernoa
