@@ -48,6 +48,7 @@ QFont DeviceFont(const FontSpec& spec, int fontResolution) {
     QFont font(InstalledFace(spec.face));
     font.setPixelSize(std::max(1, FontPixelHeight(spec, fontResolution)));
     font.setBold(spec.bold);
+    font.setUnderline(spec.underline);
     font.setStyleStrategy(QFont::PreferAntialias);
     return font;
 }

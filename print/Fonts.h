@@ -25,9 +25,9 @@ inline constexpr const char* kGothic = "ＭＳ ゴシック";
 // A face name beginning with "@" is the vertical-writing variant of the face after it.
 inline constexpr QChar kVerticalMark = u'@';
 
-// A canvas font as the layouts set it: a face name, a size in points and a colour. Vertical fonts
-// give their character cell in device units instead (height across the column, width of a
-// half-width character down it).
+// A canvas font as the layouts set it: a face name, a size in points, a colour and whether it is
+// underlined. Vertical fonts give their character cell in device units instead (height across
+// the column, width of a half-width character down it).
 struct FontSpec {
     QString face = kMincho;
     int size = 10;
@@ -35,6 +35,7 @@ struct FontSpec {
     LayoutColour colour = kBlack;
     int cellHeight = 0;
     int cellWidth = 0;
+    bool underline = false;
 
     bool vertical() const { return face.startsWith(kVerticalMark); }
     friend bool operator==(const FontSpec&, const FontSpec&) = default;

@@ -17,6 +17,7 @@
 #include "app/Messages.h"
 #include "core/Rounding.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "ui/benefit/CumulativeGraph.h"
 #include "ui/benefit/IncomeChart.h"
@@ -428,7 +429,85 @@ private slots:
         QCOMPARE(chart->ValuesOf(0).front(), afterStop / 10000);
     }
 
+    // The yearly tables' print items follow the page table.
+    void yearlyTableItemsFollowThePage_data() {
+        QTest::addColumn<int>("page");
+        QTest::addColumn<bool>("income");
+        QTest::addColumn<bool>("benefit");
+        QTest::newRow("amounts") << int(BenefitPage::Amounts) << false << false;
+        QTest::newRow("receipt") << int(BenefitPage::Receipt) << false << true;
+        QTest::newRow("in-service") << int(BenefitPage::InService) << false << true;
+        QTest::newRow("income") << int(BenefitPage::Income) << true << true;
+    }
+    void yearlyTableItemsFollowThePage() {
+        QFETCH(int, page);
+        QFETCH(bool, income);
+        QFETCH(bool, benefit);
+        Open(Example("salaried-family"));
+        screen_->ShowPage(static_cast<BenefitPage>(page));
+        QCOMPARE(screen_->action("IncomeTableItem")->isEnabled(), income);
+        QCOMPARE(screen_->action("BenefitTableItem")->isEnabled(), benefit);
+    }
+
+    // The tables print what the pages show: the benefit grid of deferred receipt from 66 with
+    // both running totals, the income grid of working from 60 to 62, and the pages' print buttons
+    // open the preview.
+    void yearlyTablesPrintWhatThePagesShow() {
+        Open(Example("salaried-family"));
+        Key(screen_.get(), Qt::Key_F6);
+        const BenefitTableData benefit = screen_->BenefitTableOnScreen();
+        auto* benefitGrid = Find<QTableWidget>(screen_.get(), "JyuKyuGrid");
+        QVERIFY(!benefit.rows.empty());
+        QCOMPARE(int(benefit.rows.size()), benefitGrid->rowCount());
+        for (int r = 0; r < benefitGrid->rowCount(); ++r) {
+            const BenefitTableRow& row = benefit.rows[r];
+            const double shown[] = {row.kiso, row.kosei, row.kyosai, row.total, row.cumulative};
+            QCOMPARE(QString::number(row.age), benefitGrid->item(r, 0)->text());
+            for (int c = 0; c < 5; ++c) {
+                QCOMPARE(Yen(shown[c]), benefitGrid->item(r, c + 1)->text());
+            }
+        }
+        QCOMPARE(benefit.receipt, ReceiptKind::Deferred);
+        QCOMPARE(benefit.receiptPattern, QString("66歳1ヶ月から繰下げ受給"));
+        QCOMPARE(benefit.chosen.size(), benefit.rows.size());
+        QVERIFY(!benefit.scheduled.empty());
+        QCOMPARE(benefit.scaleTop, 50000000.0);
+        QCOMPARE(benefit.header.birth, QString("昭和 27年04月02日"));
+        QVERIFY(benefit.header.spouse);
+        QTest::mouseClick(Find<QRadioButton>(screen_.get(), "Scale3"), Qt::LeftButton);
+        QCOMPARE(screen_->BenefitTableOnScreen().scaleTop, 10000000.0);
+        QVERIFY(PreviewOpensFrom(Find<QWidget>(screen_.get(), "ReceiptPage")));
+
+        screen_->ShowPage(BenefitPage::Income);
+        const IncomeTableData income = screen_->IncomeTableOnScreen();
+        auto* incomeGrid = Find<QTableWidget>(screen_.get(), "IncomeGrid");
+        QCOMPARE(int(income.grid.size()), incomeGrid->rowCount() + 1);
+        QCOMPARE(income.grid.front().front(), QString("年齢"));
+        QCOMPARE(income.grid.front().back(), QString("総額"));
+        for (int r = 0; r < incomeGrid->rowCount(); ++r) {
+            for (int c = 0; c < incomeGrid->columnCount(); ++c) {
+                QCOMPARE(income.grid[r + 1][c], incomeGrid->item(r, c)->text());
+            }
+        }
+        QCOMPARE(income.receiptPattern, QString("66歳1ヶ月から繰下げ受給"));
+        QCOMPARE(income.workAfter60,
+                 QString("就労する（60歳1ヶ月から62歳12ヶ月まで、厚生年金保険）"));
+        QVERIFY(!income.chart.isNull());
+        QVERIFY(PreviewOpensFrom(Find<QWidget>(screen_.get(), "IncomePage")));
+    }
+
 private:
+    // Presses the page's print button and closes the preview that opens.
+    bool PreviewOpensFrom(QWidget* page) {
+        bool previewed = false;
+        test::OnNextModal([&previewed](QWidget* w) {
+            previewed = w->objectName() == "TNEPRVF";
+            QTest::mouseClick(w->findChild<QWidget*>("BackBtn"), Qt::LeftButton);
+        });
+        QTest::mouseClick(Find<QPushButton>(page, "PrintButton"), Qt::LeftButton);
+        return previewed;
+    }
+
     QJsonObject ToolJson(const QString& example) {
         QProcess tool;
         tool.start(VERNOA_CALC, {QString(VERNOA_EXAMPLES_DIR) + "/" + example + ".json", "--today",

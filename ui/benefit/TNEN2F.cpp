@@ -417,6 +417,13 @@ void TNEN2F::BuildMenus(QMenuBar* bar) {
     for (const PrintItemName& item : kPagePrintItems) {
         AddAction(print, item.name, item.caption);
     }
+    const std::pair<const char*, void (TNEN2F::*)()> kYearlyTables[] = {
+        {"IncomeTableItem", &TNEN2F::PrintIncomeTable},
+        {"BenefitTableItem", &TNEN2F::PrintBenefitTable}};
+    for (auto [name, run] : kYearlyTables) {
+        actions_[name]->setProperty("printsReport", true);
+        connect(actions_[name], &QAction::triggered, this, run);
+    }
     BuildGuideMenu(bar->addMenu(bt::kGuideMenu));
     BuildToolsMenu(bar->addMenu(bt::kToolsMenu));
     QMenu* help = bar->addMenu(bt::kHelpMenu);
@@ -453,11 +460,14 @@ void TNEN2F::BuildToolsMenu(QMenu* menu) {
     AddAction(menu, "AddressBookItem", "年金相談住所録(&A)...");
 }
 
-// The print items follow the page table; they stay disabled while their reports are not there,
-// and the page's choice is kept on the item for when they are.
+// The print items follow the page table; an item whose report is not there stays disabled, and
+// the page's choice is kept on it for when it is.
 void TNEN2F::EnablePrintItems() {
     for (const PrintItemName& item : kPagePrintItems) {
-        actions_[item.name]->setProperty("pageEnabled", PrintItemEnabled(page(), item.item));
+        QAction* action = actions_[item.name];
+        const bool enabled = PrintItemEnabled(page(), item.item);
+        action->setProperty("pageEnabled", enabled);
+        action->setEnabled(enabled && action->property("printsReport").toBool());
     }
 }
 

@@ -6,6 +6,7 @@
 #include "core/CaseRecord.h"
 #include "core/WorkingRates.h"
 #include "engine/CaseCalculation.h"
+#include "print/YearlyTables.h"
 #include "ui/Form.h"
 #include "ui/benefit/TNEN2FRules.h"
 
@@ -59,6 +60,9 @@ public:
     const CaseResults& results() const { return results_; }
     BenefitPage page() const;
     QAction* action(const QString& objectName) const { return actions_.value(objectName); }
+    // What the yearly tables print of the screen as it stands.
+    IncomeTableData IncomeTableOnScreen() const;
+    BenefitTableData BenefitTableOnScreen() const;
 
     void ShowPage(BenefitPage page);
     // Leaves the screen with a close result, after the closing questions; false when the adviser
@@ -181,6 +185,11 @@ private:
     IncomeChart* chart_ = nullptr;
 
     void ConfirmIncome();
+    // The yearly tables, from the print menu and the pages' print buttons.
+    void PrintIncomeTable();
+    void PrintBenefitTable();
+    YearlyHeader YearlyHeaderOnScreen() const;
+    QString ReceiptPatternOnScreen() const;
 };
 
 }  // namespace vernoa

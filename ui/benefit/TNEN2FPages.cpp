@@ -207,7 +207,7 @@ QWidget* TNEN2F::BuildReceiptPage() {
     AddButton(row, "BackButton", bt::kBack, [this] { ShowPage(BenefitPage::Amounts); });
     AddButton(row, "NextButton", bt::kNext, [this] { EnterInServicePage(); });
     AddButton(row, "DetailButton", bt::kDetailKey, {});
-    AddButton(row, "PrintButton", bt::kPrint, {});
+    AddButton(row, "PrintButton", bt::kPrint, [this] { PrintBenefitTable(); });
 
     connect(receiptGroup_, &QButtonGroup::idClicked, this,
             [this](int id) { ReceiptChosen(static_cast<Receipt>(id)); });
@@ -740,7 +740,7 @@ QWidget* TNEN2F::BuildIncomePage() {
     AddButton(row, "BackButton", bt::kBack, [this] { ShowPage(BenefitPage::InService); });
     AddButton(row, "ConfirmIncomeButton", bt::kConfirmIncome, [this] { ConfirmIncome(); });
     AddButton(row, "DetailButton", bt::kDetail, {});
-    AddButton(row, "PrintButton", bt::kPrint, {});
+    AddButton(row, "PrintButton", bt::kPrint, [this] { PrintIncomeTable(); });
     return page;
 }
 
