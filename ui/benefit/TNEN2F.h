@@ -179,6 +179,9 @@ private:
     // Income page.
     QTableWidget* incomeGrid_ = nullptr;
     IncomeChart* chart_ = nullptr;
+
+    // Prints the document of a print selection tag (TNEN2FPrint.cpp).
+    void PrintReport(int tag);
 };
 
 }  // namespace vernoa
