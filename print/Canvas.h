@@ -3,6 +3,8 @@
 #include <QImage>
 #include <QPoint>
 #include <QString>
+#include <array>
+#include <cstdint>
 #include <optional>
 
 #include "print/Fonts.h"
@@ -53,6 +55,11 @@ public:
     // The outline of the rectangle in the current pen.
     virtual void DrawRect(const PageRect& rect) = 0;
     virtual void FillRect(const PageRect& rect, LayoutColour colour) = 0;
+    // The outline of the rectangle with corners rounded by an ellipse of the given size.
+    virtual void DrawRoundRect(const PageRect& rect, int cornerWidth, int cornerHeight) = 0;
+    // Fills the rectangle with an 8 x 8 monochrome pattern repeated from the page's origin: one
+    // byte a row, the leftmost pixel in the high bit, 0 bits black and 1 bits white.
+    virtual void FillPattern(const PageRect& rect, const std::array<std::uint8_t, 8>& rows) = 0;
     virtual void DrawImage(const PageRect& target, const QImage& image) = 0;
     // Drawing outside the rectangle is cut off until the clip is cleared.
     virtual void SetClip(std::optional<PageRect> clip) = 0;

@@ -147,6 +147,29 @@ void PainterCanvas::FillRect(const PageRect& rect, LayoutColour colour) {
     painter_.fillRect(ToQRect(rect), ToQColor(colour));
 }
 
+void PainterCanvas::DrawRoundRect(const PageRect& rect, int cornerWidth, int cornerHeight) {
+    UsePen();
+    painter_.setBrush(Qt::NoBrush);
+    // Qt's radii are half the corner ellipse's size.
+    painter_.drawRoundedRect(QRect(rect.left, rect.top, rect.width() - 1, rect.height() - 1),
+                             cornerWidth / 2.0, cornerHeight / 2.0);
+}
+
+void PainterCanvas::FillPattern(const PageRect& rect, const std::array<std::uint8_t, 8>& rows) {
+    constexpr int kPatternSize = 8;
+    QImage pattern(kPatternSize, kPatternSize, QImage::Format_RGB32);
+    for (int y = 0; y < kPatternSize; ++y) {
+        for (int x = 0; x < kPatternSize; ++x) {
+            const bool white = (rows[static_cast<size_t>(y)] >> (kPatternSize - 1 - x)) & 1;
+            pattern.setPixel(x, y, white ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+        }
+    }
+    painter_.save();
+    painter_.setBrushOrigin(0, 0);
+    painter_.fillRect(ToQRect(rect), QBrush(pattern));
+    painter_.restore();
+}
+
 void PainterCanvas::DrawImage(const PageRect& target, const QImage& image) {
     painter_.setRenderHint(QPainter::SmoothPixmapTransform);
     painter_.drawImage(ToQRect(target), image);

@@ -17,6 +17,8 @@ public:
     void DrawLine(QPoint from, QPoint to) override;
     void DrawRect(const PageRect& rect) override;
     void FillRect(const PageRect& rect, LayoutColour colour) override;
+    void DrawRoundRect(const PageRect& rect, int cornerWidth, int cornerHeight) override;
+    void FillPattern(const PageRect& rect, const std::array<std::uint8_t, 8>& rows) override;
     void DrawImage(const PageRect& target, const QImage& image) override;
     void SetClip(std::optional<PageRect> clip) override;
 

@@ -32,6 +32,14 @@ void RecordingCanvas::FillRect(const PageRect& rect, LayoutColour) {
     rects_.push_back(rect);
 }
 
+void RecordingCanvas::DrawRoundRect(const PageRect& rect, int, int) {
+    rects_.push_back(rect);
+}
+
+void RecordingCanvas::FillPattern(const PageRect& rect, const std::array<std::uint8_t, 8>&) {
+    patterns_.push_back(rect);
+}
+
 void RecordingCanvas::DrawImage(const PageRect& target, const QImage&) {
     images_.push_back(target);
 }

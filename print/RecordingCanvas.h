@@ -31,6 +31,8 @@ public:
     void DrawLine(QPoint from, QPoint to) override;
     void DrawRect(const PageRect& rect) override;
     void FillRect(const PageRect& rect, LayoutColour colour) override;
+    void DrawRoundRect(const PageRect& rect, int cornerWidth, int cornerHeight) override;
+    void FillPattern(const PageRect& rect, const std::array<std::uint8_t, 8>& rows) override;
     void DrawImage(const PageRect& target, const QImage& image) override;
     void SetClip(std::optional<PageRect> clip) override;
 
@@ -38,6 +40,8 @@ public:
     const std::vector<Line>& Lines() const { return lines_; }
     const std::vector<PageRect>& Rects() const { return rects_; }
     const std::vector<PageRect>& Images() const { return images_; }
+    // The rectangles filled with a pattern.
+    const std::vector<PageRect>& Patterns() const { return patterns_; }
     // The texts drawn with their top at row y, left to right and joined: one line of the page,
     // also when it was drawn character by character.
     QString TextOnRow(int y) const;
@@ -49,6 +53,7 @@ private:
     std::vector<Line> lines_;
     std::vector<PageRect> rects_;
     std::vector<PageRect> images_;
+    std::vector<PageRect> patterns_;
 };
 
 }  // namespace vernoa

@@ -219,7 +219,9 @@ private slots:
         Key(screen_.get(), Qt::Key_F6);
         QVERIFY(pageEnabled("BenefitTableItem"));
         QVERIFY(!pageEnabled("PlanReceiptItem"));
-        QVERIFY(!screen_->action("StatementItem")->isEnabled());
+        // The statement is always printable; the check sheet on every page.
+        QVERIFY(screen_->action("StatementItem")->isEnabled());
+        QVERIFY(screen_->action("CheckSheetItem")->isEnabled());
     }
 
     void scaleOfTenMillionLabelsTwoToTen() {

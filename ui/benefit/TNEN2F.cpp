@@ -21,6 +21,7 @@
 #include "ui/HelpTopics.h"
 #include "ui/QuestionGroups.h"
 #include "ui/benefit/TNEN2FTexts.h"
+#include "ui/benefit/TNen9F.h"
 
 namespace vernoa {
 
@@ -28,20 +29,22 @@ namespace bt = texts::benefit;
 
 namespace {
 
-// The print items of the page table, with the item each stands for.
+// The print items of the page table, with the item each stands for and the print selection tag
+// of its document (0 while the document is not there).
 struct PrintItemName {
     const char* name;
     const char* caption;
     PrintItem item;
+    int tag;
 };
 constexpr PrintItemName kPagePrintItems[] = {
-    {"CheckSheetItem", bt::kCheckSheetItem, PrintItem::CheckSheet},
-    {"BenefitTableItem", bt::kBenefitTableItem, PrintItem::BenefitTable},
-    {"IncomeTableItem", bt::kIncomeTableItem, PrintItem::IncomeTable},
-    {"PlanScheduledItem", bt::kPlanScheduledItem, PrintItem::PlanScheduled},
-    {"PlanReceiptItem", bt::kPlanReceiptItem, PrintItem::PlanReceipt},
-    {"PlanInServiceItem", bt::kPlanInServiceItem, PrintItem::PlanInService},
-    {"PlanAutoItem", bt::kPlanAutoItem, PrintItem::PlanAuto},
+    {"CheckSheetItem", bt::kCheckSheetItem, PrintItem::CheckSheet, PrintTag::CheckSheet},
+    {"BenefitTableItem", bt::kBenefitTableItem, PrintItem::BenefitTable, PrintTag::BenefitTable},
+    {"IncomeTableItem", bt::kIncomeTableItem, PrintItem::IncomeTable, PrintTag::IncomeTable},
+    {"PlanScheduledItem", bt::kPlanScheduledItem, PrintItem::PlanScheduled, 0},
+    {"PlanReceiptItem", bt::kPlanReceiptItem, PrintItem::PlanReceipt, 0},
+    {"PlanInServiceItem", bt::kPlanInServiceItem, PrintItem::PlanInService, 0},
+    {"PlanAutoItem", bt::kPlanAutoItem, PrintItem::PlanAuto, 0},
 };
 
 // Lines the note memo shows at the least.
@@ -335,8 +338,10 @@ QWidget* TNEN2F::BuildAmountsPage() {
     AddButton(row, "NextButton", bt::kNext, [this] { EnterReceiptPage(); });
     AddScreenButton(row, "DisabilityButton", bt::kDisability, SubScreen::Disability);
     AddScreenButton(row, "SurvivorsButton", bt::kSurvivors, SubScreen::Survivors);
-    AddButton(row, "PrintStatementButton", bt::kPrintStatement, {});
-    AddButton(row, "PrintButton", bt::kPrint, {});
+    AddButton(row, "PrintStatementButton", bt::kPrintStatement, [this] {
+        PrintReport(PrintTag::Statement);
+    })->setToolTip(bt::kPrintStatementHint);
+    AddButton(row, "PrintButton", bt::kPrint, [this] { PrintReport(PrintTag::CheckSheet); });
     return page;
 }
 
@@ -413,17 +418,17 @@ void TNEN2F::BuildMenus(QMenuBar* bar) {
     print->setObjectName("PrintMenu");
     AddAction(print, "RequestLetterItem", bt::kRequestLetterItem);
     AddAction(print, "PeriodRequestItem", bt::kPeriodRequestItem);
-    AddAction(print, "StatementItem", bt::kStatementItem);
+    AddAction(print, "StatementItem", bt::kStatementItem,
+              [this] { PrintReport(PrintTag::Statement); });
     for (const PrintItemName& item : kPagePrintItems) {
-        AddAction(print, item.name, item.caption);
+        const int tag = item.tag;
+        AddAction(print, item.name, item.caption,
+                  tag != 0 ? std::function<void()>([this, tag] { PrintReport(tag); }) : nullptr);
     }
-    const std::pair<const char*, void (TNEN2F::*)()> kYearlyTables[] = {
-        {"IncomeTableItem", &TNEN2F::PrintIncomeTable},
-        {"BenefitTableItem", &TNEN2F::PrintBenefitTable}};
-    for (auto [name, run] : kYearlyTables) {
-        actions_[name]->setProperty("printsReport", true);
-        connect(actions_[name], &QAction::triggered, this, run);
-    }
+    AddAction(print, "PrintSelectItem", bt::kPrintSelectItem, [this] {
+        TNen9F selection([this](int tag) { PrintReport(tag); }, this);
+        selection.exec();
+    });
     BuildGuideMenu(bar->addMenu(bt::kGuideMenu));
     BuildToolsMenu(bar->addMenu(bt::kToolsMenu));
     QMenu* help = bar->addMenu(bt::kHelpMenu);
@@ -464,10 +469,9 @@ void TNEN2F::BuildToolsMenu(QMenu* menu) {
 // the page's choice is kept on it for when it is.
 void TNEN2F::EnablePrintItems() {
     for (const PrintItemName& item : kPagePrintItems) {
-        QAction* action = actions_[item.name];
         const bool enabled = PrintItemEnabled(page(), item.item);
-        action->setProperty("pageEnabled", enabled);
-        action->setEnabled(enabled && action->property("printsReport").toBool());
+        actions_[item.name]->setProperty("pageEnabled", enabled);
+        actions_[item.name]->setEnabled(enabled && item.tag != 0);
     }
 }
 

@@ -190,6 +190,8 @@ private:
     void PrintBenefitTable();
     YearlyHeader YearlyHeaderOnScreen() const;
     QString ReceiptPatternOnScreen() const;
+    // Prints the document of a print selection tag (TNEN2FPrint.cpp).
+    void PrintReport(int tag);
 };
 
 }  // namespace vernoa

@@ -22,6 +22,7 @@ inline constexpr const char* kDetail = "受給額明細";
 inline constexpr const char* kSurvivors = "遺族(F8)";
 inline constexpr const char* kPrintStatement = "印刷(F9)";
 inline constexpr const char* kPrint = "印刷(F10)";
+inline constexpr const char* kPrintStatementHint = "年金受給見込額明細の印刷";
 inline constexpr const char* kIncrease = " 増額(&U)";
 inline constexpr const char* kHelp = "ヘルプ";
 
@@ -183,6 +184,7 @@ inline constexpr const char* kPlanScheduledItem = "長期家計プラン[規定�
 inline constexpr const char* kPlanReceiptItem = "長期家計プラン[繰上げ繰り下げ]（&M)";
 inline constexpr const char* kPlanInServiceItem = "長期家計プラン[在職]（&N)";
 inline constexpr const char* kPlanAutoItem = "長期家計プラン[自動]（&O)";
+inline constexpr const char* kPrintSelectItem = "帳票選択(&S)...";
 inline constexpr const char* kGuideMenu = "可否判定問答(&J)";
 inline constexpr const char* kToolsMenu = "ツール(&T)";
 inline constexpr const char* kHelpMenu = "ヘルプ(&H)";
