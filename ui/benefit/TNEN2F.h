@@ -1,12 +1,14 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <functional>
 
 #include "core/CaseRecord.h"
 #include "core/WorkingRates.h"
 #include "engine/CaseCalculation.h"
 #include "ui/Form.h"
+#include "ui/benefit/TNEN2EFRules.h"
 #include "ui/benefit/TNEN2FRules.h"
 
 class QAction;
@@ -28,6 +30,7 @@ namespace vernoa {
 class CumulativeGraph;
 class FormKeys;
 class IncomeChart;
+class TNEN2EF;
 class WageSpin;
 
 // The benefit screen: the amounts of the case with their formula texts, the early and deferred
@@ -179,6 +182,16 @@ private:
     // Income page.
     QTableWidget* incomeGrid_ = nullptr;
     IncomeChart* chart_ = nullptr;
+
+    // Benefit detail dialog.
+    void OpenDetail(const std::optional<DetailRequest>& request);
+    void OpenReceiptRow(int row);
+    void OpenIncomeRow(int row);
+    void OpenGraphDetail(int age);
+    void DetailClosed();
+    QPointer<TNEN2EF> detail_;
+    QPushButton* receiptDetailButton_ = nullptr;
+    QPushButton* incomeDetailButton_ = nullptr;
 };
 
 }  // namespace vernoa
