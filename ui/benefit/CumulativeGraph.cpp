@@ -86,9 +86,7 @@ void CumulativeGraph::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     const QRect area = Area();
     if (selected_ >= kFirstAge && selected_ <= kLastAge) {
-        painter.fillRect(
-            QRect(QPoint(XOf(selected_ - 1), area.top()), QPoint(XOf(selected_), area.bottom())),
-            Qt::cyan);
+        painter.fillRect(ColumnRect(selected_), Qt::cyan);
     }
     DrawGrid(painter, area);
     DrawLabels(painter, area);
@@ -153,11 +151,22 @@ void CumulativeGraph::DrawSeries(QPainter& painter, const QRect& area, const Ben
     painter.restore();
 }
 
+QRect CumulativeGraph::ColumnRect(int age) const {
+    const QRect area = Area();
+    return QRect(QPoint(XOf(age - 1), area.top()), QPoint(XOf(age), area.bottom()));
+}
+
+int CumulativeGraph::AgeAt(QPointF point) const {
+    const QRect area = Area();
+    const double x = point.x() - area.left();
+    if (x < 0 || x >= area.width() || point.y() < area.top() || point.y() > area.bottom()) {
+        return 0;
+    }
+    return std::min(kLastAge, kFirstAge + static_cast<int>(x / ColumnWidth()));
+}
+
 void CumulativeGraph::mousePressEvent(QMouseEvent* event) {
-    const double x = event->position().x() - Area().left();
-    if (x >= 0 && x < Area().width()) {
-        const int age = kFirstAge + static_cast<int>(x / ColumnWidth());
-        SelectAge(age);
+    if (const int age = AgeAt(event->position()); age != 0) {
         emit ageClicked(age);
     }
     QWidget::mousePressEvent(event);

@@ -10,7 +10,7 @@ namespace vernoa {
 
 // The cumulative graph of the receipt page: one column per age from 60 to 85, the scheduled
 // series' running income total in blue and the chosen early or deferred one in red, the selected
-// age's column in aqua. A click picks the age under the mouse.
+// age's column in aqua. A click tells the age under the mouse; the screen decides what it selects.
 class CumulativeGraph : public QWidget {
     Q_OBJECT
 public:
@@ -22,6 +22,9 @@ public:
     void SetScale(GraphScale scale);
     void SelectAge(int age);
     int selectedAge() const { return selected_; }
+    // The column of an age of the drawing area, and the age at a point (0 outside the area).
+    QRect ColumnRect(int age) const;
+    int AgeAt(QPointF point) const;
 
     // The axis labels as drawn, from the top: the unit, then the five values.
     QStringList axisLabels() const;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QPointer>
 #include <functional>
 
 #include "core/CaseRecord.h"
@@ -8,6 +9,7 @@
 #include "engine/CaseCalculation.h"
 #include "print/YearlyTables.h"
 #include "ui/Form.h"
+#include "ui/benefit/TNEN2EFRules.h"
 #include "ui/benefit/TNEN2FRules.h"
 
 class QAction;
@@ -29,6 +31,7 @@ namespace vernoa {
 class CumulativeGraph;
 class FormKeys;
 class IncomeChart;
+class TNEN2EF;
 class WageSpin;
 
 // The benefit screen: the amounts of the case with their formula texts, the early and deferred
@@ -192,6 +195,15 @@ private:
     QString ReceiptPatternOnScreen() const;
     // Prints the document of a print selection tag (TNEN2FPrint.cpp).
     void PrintReport(int tag);
+    // Benefit detail dialog.
+    void OpenDetail(const std::optional<DetailRequest>& request);
+    void OpenReceiptRow(int row);
+    void OpenIncomeRow(int row);
+    void OpenGraphDetail(int age);
+    void DetailClosed();
+    QPointer<TNEN2EF> detail_;
+    QPushButton* receiptDetailButton_ = nullptr;
+    QPushButton* incomeDetailButton_ = nullptr;
 };
 
 }  // namespace vernoa

@@ -206,7 +206,8 @@ QWidget* TNEN2F::BuildReceiptPage() {
     QWidget* row = ButtonRow(page);
     AddButton(row, "BackButton", bt::kBack, [this] { ShowPage(BenefitPage::Amounts); });
     AddButton(row, "NextButton", bt::kNext, [this] { EnterInServicePage(); });
-    AddButton(row, "DetailButton", bt::kDetailKey, {});
+    receiptDetailButton_ = AddButton(row, "DetailButton", bt::kDetailKey,
+                                     [this] { OpenReceiptRow(benefitGrid_->currentRow()); });
     AddButton(row, "PrintButton", bt::kPrint, [this] { PrintBenefitTable(); });
 
     connect(receiptGroup_, &QButtonGroup::idClicked, this,
@@ -230,7 +231,9 @@ QWidget* TNEN2F::BuildReceiptPage() {
                 benefitGrid_->selectRow(r);
             }
         }
+        OpenGraphDetail(age);
     });
+    connect(benefitGrid_, &QTableWidget::cellClicked, this, [this](int r) { OpenReceiptRow(r); });
     connect(benefitGrid_, &QTableWidget::currentCellChanged, this, [this](int r) {
         const QTableWidgetItem* item = benefitGrid_->item(r, 0);
         if (item != nullptr) {
@@ -345,6 +348,7 @@ void TNEN2F::FillReceipt() {
                         Amount(row.kyosai), Amount(row.total), Amount(row.cumulative)});
     }
     FillRows(benefitGrid_, rows);
+    receiptDetailButton_->setEnabled(!rows.empty());
     for (int r = 0; r < static_cast<int>(rows.size()); ++r) {
         const T_ZEVIVE_REC* rec = shown.At(rows[r][0].toInt());
         benefitGrid_->item(r, 1)->setToolTip(Q(HintText(rec->KisoDetail)));
@@ -739,7 +743,9 @@ QWidget* TNEN2F::BuildIncomePage() {
     QWidget* row = ButtonRow(page);
     AddButton(row, "BackButton", bt::kBack, [this] { ShowPage(BenefitPage::InService); });
     AddButton(row, "ConfirmIncomeButton", bt::kConfirmIncome, [this] { ConfirmIncome(); });
-    AddButton(row, "DetailButton", bt::kDetail, {});
+    incomeDetailButton_ = AddButton(row, "DetailButton", bt::kDetail,
+                                    [this] { OpenIncomeRow(incomeGrid_->currentRow()); });
+    connect(incomeGrid_, &QTableWidget::cellClicked, this, [this](int r) { OpenIncomeRow(r); });
     AddButton(row, "PrintButton", bt::kPrint, [this] { PrintIncomeTable(); });
     return page;
 }
@@ -754,6 +760,7 @@ void TNEN2F::FillIncome() {
                         Amount(row.incomeCumulative)});
     }
     FillRows(incomeGrid_, rows);
+    incomeDetailButton_->setEnabled(!rows.empty());
     chart_->Show(shown);
 }
 
