@@ -58,7 +58,7 @@ QSize CatchUpGraph::sizeHint() const {
 // Where the axes cross: room on the left for the amount axis' caption, above for its unit.
 QPoint CatchUpGraph::Origin() const {
     const QFontMetrics fm = fontMetrics();
-    return {fm.horizontalAdvance(t::kAmountUnit) + 2 * kGap, 2 * fm.height() + kRiseRoom};
+    return {fm.horizontalAdvance(t::kAmountUnit) + 2 * kGap, 2 * fm.height() + kGap + kRiseRoom};
 }
 
 QRect CatchUpGraph::Area() const {
@@ -108,9 +108,10 @@ void CatchUpGraph::DrawLines(QPainter& painter, const IncreaseGraph& g) const {
     painter.setPen(QPen(kIncreasedColour, 2));
     const QPointF start(o.x(), o.y() + g.PaidDepth);
     painter.drawLine(start, QPointF(o.x() + kGraphWidth, o.y() - g.IncreasedRise));
-    // The premiums paid stand beside the start of the line, inside the area.
-    const double y = std::min(start.y(), static_cast<double>(area.bottom() - fm.descent()));
-    painter.drawText(QPointF(o.x() + kGap, y + fm.ascent() / 2.0), Q(g.PaidText));
+    // The premiums paid stand under the start of the line, inside the area.
+    const double y = std::min(start.y() + fm.ascent() + kGap / 2.0,
+                              static_cast<double>(area.bottom() - fm.descent()));
+    painter.drawText(QPointF(o.x() + kGap, y), Q(g.PaidText));
     painter.restore();
 }
 
