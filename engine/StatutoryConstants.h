@@ -214,6 +214,12 @@ inline constexpr double kWeightHalfPost2009 = 3.0 / 4;
 inline constexpr double kWeight3QPost2009 = 5.0 / 8;
 inline constexpr double kWeight1QPost2009 = 7.0 / 8;
 
+// Voluntary enrollment that raises the basic pension (任意加入, 国民年金法附則5条): from the age-60
+// month up to the month before 65, the age from which the basic pension is paid.
+inline constexpr int kVoluntaryFirstAge = 60;
+inline constexpr int kVoluntaryEndAge = 65;
+inline constexpr int kFukaPremium = 400;  // 付加保険料, a month (国民年金法87条の2)
+
 // --- Employees' and mutual-aid pensions ---
 inline constexpr double kTotalRemunerationDivisor =
     1.3;  // rates from 2003/4 are the earlier rates / 1.3

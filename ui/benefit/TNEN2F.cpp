@@ -22,6 +22,8 @@
 #include "ui/QuestionGroups.h"
 #include "ui/benefit/TNEN2FTexts.h"
 #include "ui/benefit/TNen9F.h"
+#include "ui/benefit/TNEN45F.h"
+#include "ui/benefit/TNEN45FTexts.h"
 
 namespace vernoa {
 
@@ -327,7 +329,11 @@ QWidget* TNEN2F::BuildAmountsPage() {
     auto* increase = new QHBoxLayout(increasePanel_);
     auto* increaseButton = new QPushButton(bt::kIncrease, increasePanel_);
     increaseButton->setObjectName("IncreaseButton");
-    increaseButton->setEnabled(false);
+    increaseButton->setToolTip(texts::increase::kOpenHint);
+    connect(increaseButton, &QPushButton::clicked, this, [this] {
+        TNEN45F::Enter(this, IncreaseBaseOf(case_, results_.benefits, today_));
+        Recompute();
+    });
     increase->addWidget(increaseButton);
     bottom->addWidget(increasePanel_, 0, Qt::AlignTop);
     layout->addLayout(bottom);
