@@ -67,7 +67,10 @@ void Store(Connection& db, int recNo, const T_CASE_REC& rec) {
     contact.Run();
     Statement period(
         db, "INSERT OR IGNORE INTO Jnjr903 (REC_NO, YMD, sYMD, eYMD, TYPE) VALUES (?, ?, ?, ?, ?)");
-    for (const T_JNJR03_REC& p : rec.Periods()) {
+    // One case in four has no enrollment records yet.
+    const std::vector<T_JNJR03_REC> periods =
+        recNo % 4 == 0 ? std::vector<T_JNJR03_REC>{} : rec.Periods();
+    for (const T_JNJR03_REC& p : periods) {
         period.Reset();
         period.Bind(1, static_cast<long long>(recNo));
         period.Bind(2, static_cast<long long>(p.YMD));
@@ -129,6 +132,9 @@ BENCHMARK_CAPTURE(RunSearch, updated_last_7_days,
     -> Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunSearch, created_last_month,
                   Criteria([](auto& c) { c.created = LastMonths(kToday, 1); }))
+    -> Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(RunSearch, periods_registered,
+                  Criteria([](auto& c) { c.periods = PeriodsCriterion::Registered; }))
     -> Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(RunSearch, periods_not_registered,
                   Criteria([](auto& c) { c.periods = PeriodsCriterion::NotRegistered; }))

@@ -145,6 +145,12 @@ BoundQuery CaseSearchQuery(const CaseSearchCriteria& c) {
         case SpouseCriterion::Any:
             break;
     }
+    if (c.periods != PeriodsCriterion::Any) {
+        // The cases in the order of their numbers, read from an index that holds the reading
+        // too, look up their periods in the order of the periods' index: a walk through it
+        // rather than a jump per case.
+        q.sql += " ORDER BY REC_NO";
+    }
     return q;
 }
 
@@ -185,6 +191,7 @@ KanaGroups ReadKanaGroups(const std::string& folder) {
 const std::vector<SearchIndex>& SearchIndexes() {
     static const std::vector<SearchIndex> indexes{
         {PersonTable(), {"Jnjr99_reading", {"KANA", "BIRTH", "REC_NO"}}},
+        {PersonTable(), {"Jnjr99_case_reading", {"REC_NO", "KANA", "BIRTH"}}},
         {PersonTable(), {"Jnjr99_name", {"NAME"}}},
         {PersonTable(), {"Jnjr99_birth", {"BIRTH"}}},
         {PersonTable(), {"Jnjr99_updated", {"UP_YMD"}}},

@@ -136,15 +136,16 @@ TEST(DatabasePreparationTest, OldPersonTablesAndLostIndexesAreRepairedWithEveryR
     Exec(dir.path(), "DROP INDEX Jnjr99_pk");
     Exec(dir.path(), "DROP INDEX Jnjr99_REC_NO");
     Exec(dir.path(), "DROP INDEX Jnjr99_updated");
+    Exec(dir.path(), "DROP INDEX Jnjr99_case_reading");
     Exec(dir.path(), "DROP INDEX Jnjr97_filler1");
     PrepareDatabase(dir.path(), true);
     EXPECT_EQ(Rows(dir.path(), "SELECT count(*) FROM Jnjr99"), std::vector<std::string>{"2"});
-    EXPECT_EQ(
-        Rows(dir.path(),
-             "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Jnjr99' ORDER "
-             "BY name"),
-        (std::vector<std::string>{"Jnjr99_REC_NO", "Jnjr99_birth", "Jnjr99_created", "Jnjr99_name",
-                                  "Jnjr99_pk", "Jnjr99_reading", "Jnjr99_updated"}));
+    EXPECT_EQ(Rows(dir.path(),
+                   "SELECT name FROM sqlite_master WHERE type='index' AND tbl_name='Jnjr99' ORDER "
+                   "BY name"),
+              (std::vector<std::string>{"Jnjr99_REC_NO", "Jnjr99_birth", "Jnjr99_case_reading",
+                                        "Jnjr99_created", "Jnjr99_name", "Jnjr99_pk",
+                                        "Jnjr99_reading", "Jnjr99_updated"}));
     EXPECT_EQ(Rows(dir.path(), "SELECT count(*) FROM sqlite_master WHERE name='Jnjr97_filler1'"),
               std::vector<std::string>{"1"});
 }

@@ -5,18 +5,25 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalSpy>
 #include <QSpinBox>
 #include <QTabWidget>
 #include <QTemporaryDir>
+#include <QToolButton>
+#include <QTreeView>
 #include <QTreeWidget>
 #include <QtTest>
 
 #include "app/Application.h"
 #include "app/ProgramState.h"
+#include "app/SettingsStore.h"
 #include "case/CaseStore.h"
+#include "print/TNEPRVF.h"
+#include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "tests/support/SearchFixture.h"
 #include "tests/support/TypeText.h"
@@ -64,7 +71,7 @@ private slots:
         QCOMPARE(Panel(search, "foundPanel"), QString("5 個のﾃﾞｰﾀが見つかりました。"));
         QWidget* list = QApplication::focusWidget();
         QVERIFY(qobject_cast<QAbstractItemView*>(list));
-        QTest::keyClick(list, Qt::Key_Space);
+        QTest::keyClick(list, Qt::Key_Space, Qt::ControlModifier);
         QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
         QTest::keyClick(list, Qt::Key_Down, Qt::ShiftModifier);
         QCOMPARE(Panel(search, "countPanel"), QString("3 個のﾃﾞｰﾀを選択"));
@@ -153,7 +160,7 @@ private slots:
         QTRY_COMPARE(list->results().list().RecNos(), QVector<int>{numbers_["ン グエン"]});
         list->results().FocusList();
         QWidget* view = QApplication::focusWidget();
-        QTest::keyClick(view, Qt::Key_Space);
+        QTest::keyClick(view, Qt::Key_Space, Qt::ControlModifier);
         QTest::keyClick(view, Qt::Key_Delete);
         QCOMPARE(asked_.value(0), QString("このﾃﾞｰﾀを削除してもよろしいですか？"));
         QVERIFY(!CaseStore(window_->data().DataFolder()).Exists(numbers_["ン グエン"]));
@@ -161,7 +168,108 @@ private slots:
         QTRY_COMPARE(list->results().RowCount(), 4);
     }
 
+    // Shift+F10 and a space, half-width or full-width, open the file menu's case actions at the
+    // current row; the address labels stay off.
+    void contextMenuOffersTheCaseActions() {
+        TNEN21F* search = Open("SearchNameItem");
+        Search(search);
+        QWidget* list = QApplication::focusWidget();
+        auto* menu = search->findChild<QMenu*>("ContextMenu");
+        QVERIFY(menu != nullptr);
+        QStringList names;
+        for (QAction* a : menu->actions()) {
+            names << a->objectName();
+        }
+        QCOMPARE(names, (QStringList{"AddToListItem", "DeleteItem", "PrintItem", "LabelPrintItem",
+                                     "HardCopyItem", "PropertiesItem"}));
+        QVERIFY(menu->actions()[2]->isEnabled());
+        QVERIFY(!menu->actions()[3]->isEnabled());
+        QKeyEvent fullWidthSpace(QEvent::KeyPress, 0, Qt::NoModifier, QString(QChar(0x3000)));
+        const std::function<void()> keys[] = {
+            [&] { QTest::keyClick(list, Qt::Key_F10, Qt::ShiftModifier); },
+            [&] { QTest::keyClick(list, Qt::Key_Space); },
+            [&] { QApplication::sendEvent(list, &fullWidthSpace); },
+        };
+        for (const auto& key : keys) {
+            key();
+            QTRY_VERIFY(menu->isVisible());
+            menu->hide();
+        }
+    }
+
+    // The found cases printed: the preview of the first page down the paper, or across it as
+    // the settings say, and the list saved as PDF with its rows.
+    void foundCasesArePrinted() {
+        TNEN21F* search = Open("SearchNameItem");
+        Search(search);
+        asked_.clear();
+        QString path = dir_->filePath("list.pdf");
+        QSize shown;
+        const auto savePdf = [&](QWidget* preview) {
+            shown = static_cast<TNEPRVF*>(preview)->ImageSize();
+            test::OnNextModal(
+                [&](QWidget* w) {
+                    w->findChild<QLineEdit*>("fileNameEdit")->setText(path);
+                    static_cast<QDialog*>(w)->accept();
+                },
+                preview);
+            QTest::mouseClick(preview->findChild<QToolButton*>("PdfBtn"), Qt::LeftButton);
+            QTest::mouseClick(preview->findChild<QToolButton*>("BackBtn"), Qt::LeftButton);
+        };
+        test::OnNextModal(savePdf, search);
+        Action(search, "PrintItem")->trigger();
+        QCOMPARE(shown, QSize(472, 678));
+        const QString text = PdfText(path);
+        QVERIFY2(text.contains("検索結果"), qPrintable(text));
+        QVERIFY2(
+            text.contains(QString("並び方：未ソート").normalized(QString::NormalizationForm_KC)),
+            qPrintable(text));
+        QVERIFY(text.contains("佐藤 花子"));
+        QVERIFY(text.contains("P. 1/1") || text.contains("P.  1/1"));
+
+        SettingsStore::ForVersion(ProgramMajorVersion())
+            .WriteText(setting::kSetting, "PRINTMUKI", "NO");
+        path = dir_->filePath("across.pdf");
+        test::OnNextModal(savePdf, search);
+        Action(search, "PrintItem")->trigger();
+        QCOMPARE(shown, QSize(678, 472));
+        QVERIFY(PdfText(path).contains("検索結果"));
+        QVERIFY(asked_.isEmpty());
+    }
+
+    // Columns wider than the page: the question names the first one left out; No points to
+    // the column settings and prints nothing.
+    void columnsPastThePageAreAskedAbout() {
+        TNEN21F* search = Open("SearchNameItem");
+        Search(search);
+        auto* details = search->findChild<QTreeView*>("TaisyoDetails");
+        details->setColumnWidth(1, 700);
+        asked_.clear();
+        messages_.queued = {Messages::Answer::No};
+        Action(search, "PrintItem")->trigger();
+        QCOMPARE(
+            asked_,
+            (QStringList{"印刷ﾚｲｱｳﾄの横幅が最大値を超えるため、ﾘｽﾄ「詳細」表示の\r\n「生年月日」"
+                         "から後ろの項目を印字することができません。\r\nよろしいですか？\r\n"
+                         "（※環境設定で用紙を横向きに設定可能）",
+                         "[環境設定｜ﾘｽﾄ項目設定]にて表示項目の編集を行って下さい。"}));
+        QVERIFY(QApplication::activeModalWidget() == nullptr);
+    }
+
 private:
+    static QAction* Action(QWidget* window, const char* name) {
+        return window->findChild<QAction*>(name);
+    }
+
+    static QString PdfText(const QString& path) {
+        QProcess pdftotext;
+        pdftotext.start("pdftotext", {"-layout", path, "-"});
+        pdftotext.waitForFinished(30000);
+        // Kanji that share a glyph with a Kangxi radical come out as the radical.
+        return QString::fromUtf8(pdftotext.readAllStandardOutput())
+            .normalized(QString::NormalizationForm_KC);
+    }
+
     TNEN21F* Open(const char* item) {
         window_->action(item)->trigger();
         auto* search = window_->findChild<TNEN21F*>();

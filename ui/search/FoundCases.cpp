@@ -25,7 +25,9 @@ constexpr int kBlockRows = 400;
 }  // namespace
 
 FoundCases::FoundCases(FoundCasesHost host, QWidget* parent)
-    : QWidget(parent), host_(std::move(host)) {
+    : QWidget(parent),
+      host_(std::move(host)),
+      printTitles_{texts::search::kResultsTitle, texts::search::kResultsJob} {
     setObjectName("resultPanel");
     list_ = new ProcessingList(this);
     list_->setObjectName("ListView1");
@@ -38,7 +40,9 @@ FoundCases::FoundCases(FoundCasesHost host, QWidget* parent)
     list_->SetViewStyle(host_.viewStyle);
     for (QAbstractItemView* view : list_->findChildren<QAbstractItemView*>()) {
         view->installEventFilter(this);
-        view->setContextMenuPolicy(Qt::NoContextMenu);
+        view->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(view, &QWidget::customContextMenuRequested, this,
+                [this, view](QPoint pos) { ShowContextMenu(view, pos); });
     }
     found_ = new QLabel(this);
     found_->setObjectName("foundPanel");
@@ -77,12 +81,15 @@ void FoundCases::BuildMenus(QMenuBar* bar, std::function<void()> close) {
     needSelection_ << Add(file, "AddToListItem", "処理対象リストに追加(&A)",
                           [this] { AddSelectedToList(); });
     needSelection_ << Add(file, "DeleteItem", "削除(&D)", [this] { DeleteSelected(); });
-    // Printing the list and its address labels comes with the print toolkit.
-    Add(file, "PrintItem", "印刷(&P)", {});
+    needRows_ << Add(file, "PrintItem", "印刷(&P)", [this] { PrintList(); });
+    // Address labels are printed by the label printing, which these windows do not reach yet.
     Add(file, "LabelPrintItem", "タックシール印刷(&W)", {});
     Add(file, "HardCopyItem", "画面印刷(&H)", [this] { PrintScreenCopy(window(), std::nullopt); });
     needSelection_ << Add(file, "PropertiesItem", "プロパティ(&R)...",
                           [this] { ShowSelectedProperties(); });
+    contextMenu_ = new QMenu(this);
+    contextMenu_->setObjectName("ContextMenu");
+    contextMenu_->addActions(file->actions());
     file->addSeparator();
     Add(file, "CloseItem", "閉じる(&C)", std::move(close));
     QMenu* edit = bar->addMenu("編集(&E)");
@@ -243,6 +250,23 @@ void FoundCases::DeleteSelected() {
     }
 }
 
+void FoundCases::PrintList() {
+    if (RowCount() > 0) {
+        PrintCaseList(window(), *list_, host_.masters, printTitles_);
+    }
+}
+
+void FoundCases::ShowContextMenu(QAbstractItemView* view, std::optional<QPoint> pos) {
+    if (contextMenu_ == nullptr) {
+        return;
+    }
+    if (!pos) {
+        const QRect current = view->visualRect(view->currentIndex());
+        pos = current.isValid() ? current.center() : QPoint(0, 0);
+    }
+    contextMenu_->popup(view->viewport()->mapToGlobal(*pos));
+}
+
 void FoundCases::ShowSelectedProperties() {
     const QVector<int> selected = list_->SelectedRecNos();
     if (!selected.isEmpty() && host_.showProperties) {
@@ -260,6 +284,14 @@ bool FoundCases::eventFilter(QObject* watched, QEvent* event) {
         for (QAbstractItemView* view : list_->findChildren<QAbstractItemView*>()) {
             view->clearSelection();
         }
+        return true;
+    }
+    // Ctrl+Space keeps selecting the current row, as in any list.
+    const bool shift = key->modifiers() & Qt::ShiftModifier;
+    const bool ctrl = key->modifiers() & Qt::ControlModifier;
+    const bool space = key->key() == Qt::Key_Space || key->text() == QString(QChar(0x3000));
+    if ((shift && key->key() == Qt::Key_F10) || (space && !ctrl)) {
+        ShowContextMenu(static_cast<QAbstractItemView*>(watched), std::nullopt);
         return true;
     }
     if (key->key() == Qt::Key_Delete) {

@@ -4,12 +4,16 @@
 #include <QVector>
 #include <QWidget>
 #include <functional>
+#include <optional>
 #include <string>
 
 #include "core/Date.h"
 #include "core/WorkingRates.h"
+#include "ui/search/ListPrint.h"
 
+class QAbstractItemView;
 class QLabel;
+class QMenu;
 class QMenuBar;
 
 namespace vernoa {
@@ -58,6 +62,10 @@ public:
     // "【name】さんの…": the cases already in the processing list are named, not added again.
     void SetWarnListed(bool on) { warnListed_ = on; }
     void SetFoundText(bool on) { foundText_ = on; }
+    void SetPrintTitles(ListPrintTitles titles) { printTitles_ = std::move(titles); }
+    void PrintList();
+    // The file menu's case actions at the current row, or at `pos` in the view's viewport.
+    void ShowContextMenu(QAbstractItemView* view, std::optional<QPoint> pos);
 
 signals:
     // The last row arrived, or filling stopped.
@@ -87,6 +95,8 @@ private:
     bool foundText_ = true;
     QList<QAction*> needRows_;
     QList<QAction*> needSelection_;
+    QMenu* contextMenu_ = nullptr;
+    ListPrintTitles printTitles_;
 };
 
 }  // namespace vernoa

@@ -27,5 +27,9 @@ inline constexpr const char* kAlreadyListedClose = "】さんのデータはす�
 inline constexpr const char* kAll = "すべてのﾃﾞｰﾀ(&A)";
 inline constexpr const char* kRoot = "全て";
 inline constexpr const char* kOthers = "その他";
+inline constexpr const char* kResultsTitle = "検索結果";
+inline constexpr const char* kResultsJob = "検索結果印刷";
+inline constexpr const char* kDataListTitle = "データ一覧";
+inline constexpr const char* kDataListJob = "ﾃﾞｰﾀ一覧印刷";
 
 }  // namespace vernoa::texts::search

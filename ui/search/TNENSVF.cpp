@@ -51,6 +51,7 @@ TNENSVF::TNENSVF(FoundCasesHost host, QWidget* parent) : Form(parent) {
     results_ = new FoundCases(std::move(host), this);
     results_->SetWarnListed(true);
     results_->SetFoundText(false);
+    results_->SetPrintTitles({texts::search::kDataListTitle, texts::search::kDataListJob});
     results_->BuildMenus(bar, [this] { close(); });
     connect(results_, &FoundCases::deleted, this, &TNENSVF::Regroup);
     QMenu* file = bar->findChild<QMenu*>();
@@ -85,6 +86,9 @@ TNENSVF::TNENSVF(FoundCasesHost host, QWidget* parent) : Form(parent) {
             [this](QTreeWidgetItem* item) { ShowNode(item); });
     BindFunctionKeys();
     resize(900, 560);
+    // The tree holds short kana captions; the list of cases gets the room.
+    const int treeWidth = tree_->fontMetrics().horizontalAdvance(QString(10, QChar(u'あ')));
+    split->setSizes({treeWidth, width() - treeWidth});
     Regroup();
 }
 
