@@ -17,6 +17,7 @@
 #include "print/BenefitStatement.h"
 #include "print/CheckSheet.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/benefit/TNEN2F.h"
 #include "ui/benefit/TNen9F.h"
@@ -35,14 +36,7 @@ T_CASE_REC Example(const QString& name) {
     return rec;
 }
 
-template <class T>
-T* Find(QObject* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
+using test::Find;
 
 QGroupBox* Panel(QWidget* screen, const char* name) {
     return Find<QGroupBox>(screen, name);

@@ -10,6 +10,7 @@
 
 #include "app/ProgramState.h"
 #include "core/Calendar.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "ui/Fields.h"
@@ -26,14 +27,7 @@ namespace vernoa {
 
 namespace {
 
-template <typename T>
-T* Find(QWidget* form, const char* name) {
-    T* w = form->findChild<T*>(name);
-    if (w == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return w;
-}
+using test::Find;
 
 QString Text(QWidget* form, const char* name) {
     return Find<QLineEdit>(form, name)->text();

@@ -12,6 +12,7 @@
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/Fields.h"
 #include "ui/entry/TNEN1DFTexts.h"
@@ -30,14 +31,7 @@ T_CASE_REC Client() {
     return CaseBuilder().Born("1950-04-02").Period("1973-04", "1980-03", "4").Build();
 }
 
-template <class T>
-T* Find(QWidget* dialog, const char* name) {
-    T* found = dialog->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
-}
+using test::Find;
 
 QLineEdit* Edit(QWidget* dialog, const char* name) {
     return Find<QLineEdit>(dialog, name);

@@ -17,6 +17,7 @@
 #include "app/Messages.h"
 #include "core/Rounding.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "ui/benefit/CumulativeGraph.h"
@@ -51,14 +52,7 @@ T_CASE_REC SmallBasicPension() {
     return rec;
 }
 
-template <class T>
-T* Find(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
+using test::Find;
 
 QString Field(QWidget* screen, const char* panel, const QString& field) {
     return Find<QLineEdit>(Find<QGroupBox>(screen, panel), field)->text();

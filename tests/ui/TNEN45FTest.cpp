@@ -8,6 +8,7 @@
 
 #include "engine/CaseCalculation.h"
 #include "tests/support/ExemptedClient.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "ui/benefit/TNEN2F.h"
@@ -31,14 +32,7 @@ IncreaseBase BaseOf(const T_CASE_REC& rec) {
     return IncreaseBaseOf(rec, ComputeCase(rec, WorkingRates{}, kToday).benefits, kToday);
 }
 
-template <class T>
-T* Find(QWidget* parent, const char* name) {
-    T* found = parent->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
-}
+using test::Find;
 
 QString Text(QWidget* form, const char* name) {
     return Find<QLineEdit>(form, name)->text();

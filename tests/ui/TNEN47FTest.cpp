@@ -17,6 +17,7 @@
 
 #include "app/Messages.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
 #include "ui/benefit/TNEN2F.h"
@@ -27,14 +28,7 @@ namespace {
 
 const Date kToday{2011, 10, 1};
 
-template <class T>
-T* Find(QWidget* parent, const QString& name) {
-    T* found = parent->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", qPrintable(name));
-    }
-    return found;
-}
+using test::Find;
 
 AgeSeries Income(int from, int to, double income, AgeSeries s = EmptyAgeSeries()) {
     for (int age = from; age <= to; ++age) {
