@@ -10,6 +10,7 @@
 #include "app/SingleInstance.h"
 #include "app/Splash.h"
 #include "ui/Fields.h"
+#include "ui/entry/TNEN10AF.h"
 #include "ui/main/TNEN1F.h"
 #include "update/UpdateCheckRunner.h"
 
@@ -58,6 +59,7 @@ int main(int argc, char** argv) {
         }
         window = std::make_unique<TNEN1F>(std::move(data), settings);
         window->UseBenefitScreen();
+        window->SetModelPatternDialog(TNEN10AF::OpenerFor(window->data()));
     } catch (const std::exception& e) {
         QApplication::restoreOverrideCursor();
         app.HandleFailure(e);

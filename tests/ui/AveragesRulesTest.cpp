@@ -172,7 +172,7 @@ TEST(AveragesRulesTest, TheWageReferenceMonthAndItsLabel) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const std::optional<int> month =
-            WageReferenceMonth(c.rec, RemunerationMode::Kosei, kTodayMonth);
+            WageReferenceMonthOf(c.rec, RemunerationMode::Kosei, kTodayMonth);
         EXPECT_EQ(month, c.month);
         EXPECT_EQ(WageLabel(month, kTodayMonth, c.rec.Derived().ageMonth), c.label);
     }

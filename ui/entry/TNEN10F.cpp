@@ -7,9 +7,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
-#include <QScrollBar>
 #include <QStackedWidget>
-#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -20,6 +18,7 @@
 #include "core/Rounding.h"
 #include "ui/Fields.h"
 #include "ui/entry/PeriodMonthField.h"
+#include "ui/entry/RemunerationResult.h"
 #include "ui/entry/TNEN10FTexts.h"
 #include "ui/entry/TNEN10S1F.h"
 #include "ui/main/CaseStatusBar.h"
@@ -27,58 +26,15 @@
 namespace vernoa {
 
 using namespace tnen10f;
+using namespace entrygrid;
 
 namespace {
 
 enum GridColumn { kNumberColumn, kFirstColumn, kLastColumn, kMonthsColumn, kAmountColumn };
 constexpr int kVisibleGridRows = 12;
-// Room for the widest value of a field: its text plus the frame and margins of the edit.
-constexpr int kEditPadding = 16;
 
 QString Text(const std::string& text) {
     return QString::fromStdString(text);
-}
-
-int TextWidth(const QWidget* w, const QString& widest) {
-    return w->fontMetrics().horizontalAdvance(widest) + kEditPadding;
-}
-
-QTableWidget* NewTable(QWidget* parent, const char* name, const std::vector<QString>& columns) {
-    auto* table = new QTableWidget(0, static_cast<int>(columns.size()), parent);
-    table->setObjectName(name);
-    QStringList headers;
-    for (const QString& c : columns) {
-        headers << c;
-    }
-    table->setHorizontalHeaderLabels(headers);
-    table->verticalHeader()->hide();
-    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    table->setSelectionBehavior(QAbstractItemView::SelectRows);
-    table->setSelectionMode(QAbstractItemView::SingleSelection);
-    table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    return table;
-}
-
-// The table as wide as its columns, so that no column takes the room left over.
-void FitWidth(QTableWidget* table) {
-    table->setFixedWidth(table->horizontalHeader()->length() +
-                         table->verticalScrollBar()->sizeHint().width() + 2 * table->frameWidth());
-}
-
-// A cell's text; amounts and counts stand on the right.
-QTableWidgetItem* Cell(const std::string& text, bool right) {
-    auto* item = new QTableWidgetItem(Text(text));
-    item->setTextAlignment((right ? Qt::AlignRight : Qt::AlignHCenter) | Qt::AlignVCenter);
-    return item;
-}
-
-QLineEdit* ReadOnlyField(QWidget* parent, const char* name, const QString& widest) {
-    auto* field = new QLineEdit(parent);
-    field->setObjectName(name);
-    field->setReadOnly(true);
-    field->setFocusPolicy(Qt::NoFocus);
-    field->setMinimumWidth(TextWidth(field, widest));
-    return field;
 }
 
 }  // namespace
@@ -148,53 +104,8 @@ void TNEN10F::BuildEntryPanel() {
     connect(changeEdit_, &PeriodMonthField::picked, this, &TNEN10F::ChangePicked);
 }
 
-QWidget* TNEN10F::BuildResultPage(ResultPage& page, const QByteArray& name,
-                                  const QByteArray& beforeName, const QByteArray& fromName) {
-    auto* widget = new QWidget(this);
-    std::vector<QString> columns;
-    for (const char* c : kPieceColumns) {
-        columns.push_back(c);
-    }
-    page.pieces = NewTable(widget, name.constData(), columns);
-    page.pieces->setSelectionMode(QAbstractItemView::NoSelection);
-    page.before = ReadOnlyField(widget, beforeName.constData(), "8,888,888");
-    page.from = ReadOnlyField(widget, fromName.constData(), "8,888,888");
-    for (QLineEdit* field : {page.before, page.from}) {
-        field->setAlignment(Qt::AlignRight);
-    }
-    auto* averages = new QHBoxLayout;
-    averages->addStretch();
-    averages->addWidget(new QLabel(kBeforeApril2003, widget));
-    averages->addWidget(page.before);
-    averages->addWidget(new QLabel(kYenUnit, widget));
-    averages->addSpacing(page.before->minimumWidth() / 2);
-    averages->addWidget(new QLabel(kFromApril2003, widget));
-    averages->addWidget(page.from);
-    averages->addWidget(new QLabel(kYenUnit, widget));
-    auto* layout = new QVBoxLayout(widget);
-    layout->addWidget(page.pieces);
-    layout->addLayout(averages);
-    return widget;
-}
-
-// One tab of the result: the working with the current rates and with the pre-reform rates;
-// the field names end in "2" for the average from 2003/4 and in "Mae" for the pre-reform rates.
-QTabWidget* TNEN10F::BuildResultTab(ResultPage& current, ResultPage& preReform,
-                                    const char* prefix) {
-    auto* tab = new QTabWidget(resultTabs_);
-    const QString p = prefix;
-    const auto name = [&p](const char* suffix) { return (p + suffix).toLatin1(); };
-    tab->addTab(BuildResultPage(current, name("Grid"), name("NEdit"), name("NEdit2")), kCurrentTab);
-    tab->addTab(BuildResultPage(preReform, name("OldGrid"), name("NEditMae"), name("NEditMae2")),
-                kPreReformTab);
-    return tab;
-}
-
 void TNEN10F::BuildResultPanel() {
-    resultTabs_ = new QTabWidget(this);
-    resultTabs_->setObjectName("resultTabs");
-    resultTabs_->addTab(BuildResultTab(whole_, wholeOld_, "Heikin1"), kWholeTab);
-    resultTabs_->addTab(BuildResultTab(toDate_, toDateOld_, "Heikin2"), kToDateTab);
+    resultTabs_ = new RemunerationResultPanel(this);
 }
 
 void TNEN10F::BuildButtons() {
@@ -386,58 +297,32 @@ void TNEN10F::EnterBonus() {
 
 void TNEN10F::Calculate() {
     CommitAmount();
-    result_ = ComputeRemunerationAverages(case_, mode_, MonthNumberOfDate(today_));
-    if (!result_.computed) {
+    const RemunerationAverages result =
+        ComputeRemunerationAverages(case_, mode_, MonthNumberOfDate(today_));
+    if (!result.computed) {
         for (size_t r = 0; r < rows_.size(); ++r) {
-            if (rows_[r].last == result_.missing.YMD &&
-                rows_[r].bonus == (result_.missing.KUBUN == RemunerationKind::Bonus)) {
+            if (rows_[r].last == result.missing.YMD &&
+                rows_[r].bonus == (result.missing.KUBUN == RemunerationKind::Bonus)) {
                 grid_->selectRow(static_cast<int>(r));
             }
         }
-        Messages::Warn(this, Text(result_.failure), amountEdit_);
+        Messages::Warn(this, Text(result.failure), amountEdit_);
         amountEdit_->selectAll();
         return;
     }
-    ShowResult(whole_, result_.whole, true);
-    ShowResult(wholeOld_, result_.wholeOld, false);
-    resultTabs_->setTabVisible(1, result_.toDateBuilt);
-    if (result_.toDateBuilt) {
-        ShowResult(toDate_, result_.toDate, true);
-        ShowResult(toDateOld_, result_.toDateOld, false);
-    }
+    resultTabs_->Show(result);
     SetResultState(true);
 }
 
-void TNEN10F::ShowResult(const ResultPage& page, const AveragePair& pair, bool currentRates) {
-    const std::vector<PieceLine> lines = PieceLines(pair, currentRates);
-    page.pieces->setRowCount(static_cast<int>(lines.size()));
-    for (int r = 0; r < static_cast<int>(lines.size()); ++r) {
-        const PieceLine& line = lines[static_cast<size_t>(r)];
-        for (int c = 0; c < static_cast<int>(line.cells.size()); ++c) {
-            QTableWidgetItem* item = Cell(line.cells[static_cast<size_t>(c)], c >= 2);
-            if (line.total) {
-                item->setForeground(Qt::red);
-            }
-            page.pieces->setItem(r, c, item);
-        }
-    }
-    FitWidth(page.pieces);
-    page.before->setText(Text(YenText(pair.beforeApril2003)));
-    page.from->setText(Text(YenText(pair.fromApril2003)));
-}
-
 void TNEN10F::HandOver() {
-    if (!result_.computed) {
-        return;
+    if (resultTabs_->HandOver(case_.averages, mode_)) {
+        case_.MarkModified();
+        accept();
     }
-    result_.StoreInto(case_.averages, mode_);
-    case_.MarkModified();
-    handedOver_ = true;
-    accept();
 }
 
 void TNEN10F::Reenter() {
-    result_ = {};
+    resultTabs_->Drop();
     SetResultState(false);
     FillGrid(grid_->currentRow());
     grid_->setFocus();
@@ -457,11 +342,9 @@ void TNEN10F::SetResultState(bool result) {
 }
 
 void TNEN10F::reject() {
-    if (AsksBeforeClosing(result_, handedOver_) &&
-        Messages::Ask(this, kNotSetQuestion, Messages::Buttons::OkCancel) != Messages::Answer::Ok) {
-        return;
+    if (resultTabs_->MayClose(this)) {
+        Form::reject();
     }
-    Form::reject();
 }
 
 bool TNEN10F::eventFilter(QObject* watched, QEvent* event) {

@@ -8,18 +8,17 @@
 #include "ui/Form.h"
 #include "ui/entry/TNEN10FRules.h"
 
-class QByteArray;
 class QLabel;
 class QLineEdit;
 class QPushButton;
 class QStackedWidget;
-class QTabWidget;
 class QTableWidget;
 
 namespace vernoa {
 
 class AmountEdit;
 class PeriodMonthField;
+class RemunerationResultPanel;
 
 // The remuneration and bonus entry of one mode: the standard monthly remuneration of every
 // period of the mode's schemes, split where it changed, the bonuses, and the eight averages
@@ -46,17 +45,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    struct ResultPage {
-        QTableWidget* pieces = nullptr;
-        QLineEdit* before = nullptr;
-        QLineEdit* from = nullptr;
-    };
-
     void BuildEntryPanel();
     void BuildResultPanel();
-    QWidget* BuildResultPage(ResultPage& page, const QByteArray& name, const QByteArray& beforeName,
-                             const QByteArray& fromName);
-    QTabWidget* BuildResultTab(ResultPage& current, ResultPage& preReform, const char* prefix);
     void BuildButtons();
     void LayOut();
 
@@ -71,7 +61,6 @@ private:
     void Delete();
     void EnterBonus();
     void Calculate();
-    void ShowResult(const ResultPage& page, const AveragePair& pair, bool currentRates);
     void HandOver();
     void Reenter();
     void SetResultState(bool result);
@@ -80,9 +69,7 @@ private:
     const RemunerationMode mode_;
     const Date today_;
     std::vector<RemunerationRow> rows_;
-    RemunerationAverages result_;
     int splitAfter_ = 0;  // the last month of the first part, once a change date was accepted
-    bool handedOver_ = false;
 
     QLabel* modeLabel_ = nullptr;
     QStackedWidget* panels_ = nullptr;
@@ -91,8 +78,7 @@ private:
     QLineEdit* toEdit_ = nullptr;
     AmountEdit* amountEdit_ = nullptr;
     PeriodMonthField* changeEdit_ = nullptr;
-    QTabWidget* resultTabs_ = nullptr;
-    ResultPage whole_, wholeOld_, toDate_, toDateOld_;
+    RemunerationResultPanel* resultTabs_ = nullptr;
     QPushButton* backButton_ = nullptr;
     QPushButton* setButton_ = nullptr;
     QPushButton* calculateButton_ = nullptr;

@@ -4,6 +4,7 @@
 
 #include "core/Calendar.h"
 #include "core/SchemeCodes.h"
+#include "engine/ModelPatterns.h"
 #include "ui/main/AveragesTexts.h"
 
 namespace vernoa {
@@ -81,7 +82,7 @@ FamilyLayout LayoutFamily(T_CASE_REC& rec, const EnrollmentCheck& check, Remuner
     const double toDate =
         kosei ? check.tallyToDate.KoseiMonths() : check.tallyToDate.KyosaiMonths();
     layout.toDate = toDate > 0;
-    const std::optional<int> reference = WageReferenceMonth(rec, family, todayMonth);
+    const std::optional<int> reference = WageReferenceMonthOf(rec, family, todayMonth);
     layout.model = reference.has_value();
     if (!reference) {
         (kosei ? rec.averages.KO_MODEL : rec.averages.KY_MODEL) = 0;
@@ -158,26 +159,10 @@ AverageCheck FirstMissingAverage(const T_JNJR96_REC& averages, const AverageGrou
     return {};
 }
 
-std::optional<int> WageReferenceMonth(const CaseView& rec, RemunerationMode family,
-                                      int todayMonth) {
-    const int first = rec.Derived().age20Month;
-    const int last = rec.Derived().age60Month - 1;
-    std::optional<int> latest;
-    for (const T_JNJR03_REC& p : rec.Periods()) {
-        if (!TakesRemuneration(p) || !InMode(CodeNumber(p.TYPE), family) || p.eYMD < first ||
-            p.sYMD > last) {
-            continue;
-        }
-        const int from = std::max(p.sYMD, first);
-        const int to = std::min(p.eYMD, last);
-        if (from <= todayMonth && todayMonth <= to) {
-            return todayMonth;
-        }
-        if (to < todayMonth && (!latest || to > *latest)) {
-            latest = to;
-        }
-    }
-    return latest;
+std::optional<int> WageReferenceMonthOf(const CaseView& rec, RemunerationMode family,
+                                        int todayMonth) {
+    const int month = WageReferenceMonth(rec, family, todayMonth);
+    return month != 0 ? std::optional(month) : std::nullopt;
 }
 
 std::string WageLabel(std::optional<int> referenceMonth, int todayMonth, int ageMonth) {

@@ -65,9 +65,10 @@ struct AverageCheck {
 AverageCheck FirstMissingAverage(const T_JNJR96_REC& averages, const AverageGroups& groups,
                                  double p, double q, bool disabilityMode);
 
-// The month the current wage belongs to: today's month when a period of the family that takes
-// remunerations covers it between the ages of 20 and 59, else the last such month before it.
-std::optional<int> WageReferenceMonth(const CaseView& rec, RemunerationMode family, int todayMonth);
+// The month the current wage belongs to (the model patterns' wage reference month); nothing when
+// no period of the family that takes remunerations lies between the ages of 20 and 59.
+std::optional<int> WageReferenceMonthOf(const CaseView& rec, RemunerationMode family,
+                                        int todayMonth);
 // The caption of the model wage for that month.
 std::string WageLabel(std::optional<int> referenceMonth, int todayMonth, int ageMonth);
 
