@@ -21,9 +21,9 @@
 #include "ui/HelpTopics.h"
 #include "ui/QuestionGroups.h"
 #include "ui/benefit/TNEN2FTexts.h"
-#include "ui/benefit/TNen9F.h"
 #include "ui/benefit/TNEN45F.h"
 #include "ui/benefit/TNEN45FTexts.h"
+#include "ui/benefit/TNen9F.h"
 
 namespace vernoa {
 
