@@ -7,6 +7,7 @@
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/MainWindowOpen.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/ScriptedAnswers.h"
@@ -164,11 +165,7 @@ private:
 
     template <typename W>
     W* Find(const char* name) const {
-        W* w = window_->findChild<W*>(name);
-        if (w == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return w;
+        return test::Find<W>(window_.get(), name);
     }
     QLineEdit* Field(const char* name) const { return Find<QLineEdit>(name); }
 

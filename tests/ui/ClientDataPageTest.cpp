@@ -2,7 +2,6 @@
 
 #include <QAction>
 #include <QComboBox>
-#include <QInputMethodEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListView>
@@ -22,8 +21,10 @@
 #include "app/ProgramState.h"
 #include "case/CaseStore.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ScriptedAnswers.h"
+#include "tests/support/TypeText.h"
 #include "ui/Fields.h"
 #include "ui/main/ProcessingList.h"
 #include "ui/main/TNEN1F.h"
@@ -31,7 +32,9 @@
 namespace vernoa {
 
 using test::CaseBuilder;
+using test::ComposeInto;
 using test::OnNextModal;
+using test::TypeDigits;
 
 namespace {
 
@@ -476,11 +479,7 @@ private:
 
     template <class T>
     T* Find(const char* name) const {
-        T* w = window_->findChild<T*>(name);
-        if (w == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return w;
+        return test::Find<T>(window_.get(), name);
     }
     QLineEdit* Line(const char* name) const { return Find<QLineEdit>(name); }
     QLabel* Label(const char* name) const { return Find<QLabel>(name); }
@@ -493,11 +492,7 @@ private:
     }
     // The keyboard types into the active window, as after a picker or message closes.
     void Key(Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) const {
-        if (QApplication::activeWindow() != window_.get()) {
-            window_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        }
-        QTest::keyClick(Focused(), key, modifiers);
+        test::KeyInWindow(window_.get(), key, modifiers);
     }
     static void TypeInto(QWidget* target, const QString& text) {
         for (const QChar c : text) {
@@ -510,17 +505,6 @@ private:
         Key(Qt::Key_Backspace);
         Key(Qt::Key_Home);
         Type(text);
-    }
-    // What an input method sends: the compositions it shows, then the text it confirms.
-    static void ComposeInto(QWidget* target, const QStringList& compositions,
-                            const QString& confirmed) {
-        for (const QString& composing : compositions) {
-            QInputMethodEvent event(composing, {});
-            QApplication::sendEvent(target, &event);
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(confirmed);
-        QApplication::sendEvent(target, &commit);
     }
     void Compose(const QStringList& compositions, const QString& confirmed) const {
         ComposeInto(Focused(), compositions, confirmed);
@@ -535,18 +519,8 @@ private:
         }
         w->setFocus(Qt::MouseFocusReason);
     }
-    static std::function<void(QWidget*)> TypeDigits(const QString& digits) {
-        return [digits](QWidget* picker) {
-            auto* field = picker->findChild<QLineEdit*>("Digits");
-            QTest::keyClicks(field, digits);
-            QTest::keyClick(field, Qt::Key_Return);
-        };
-    }
     // Picks a date in the focused date field through its picker.
-    void Pick(const QString& digits) const {
-        OnNextModal(TypeDigits(digits));
-        Key(Qt::Key_Space);
-    }
+    void Pick(const QString& digits) const { test::PickDate(window_.get(), digits); }
     void Expect(const QString& message, const char* focus) {
         QVERIFY2(!asked_.isEmpty(), qPrintable(message));
         QCOMPARE(asked_.back(), message);

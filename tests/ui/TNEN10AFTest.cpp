@@ -11,6 +11,7 @@
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/MainWindowOpen.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFolders.h"
@@ -20,17 +21,9 @@
 namespace vernoa {
 
 using test::CaseBuilder;
+using test::Find;
 
 namespace {
-
-template <class T>
-T* Find(QWidget* parent, const char* name) {
-    T* found = parent->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
-}
 
 // A key where the window's focus is.
 void Key(QWidget* window, Qt::Key key) {

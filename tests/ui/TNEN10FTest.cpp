@@ -10,12 +10,14 @@
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "tests/support/CaseBuilder.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/ModalDriver.h"
 #include "ui/Fields.h"
 
 namespace vernoa {
 
 using test::CaseBuilder;
+using test::Find;
 using test::M;
 using test::OnNextModal;
 
@@ -26,15 +28,6 @@ const Date kToday{2011, 10, 1};
 // Born 1950-04-02; employees' pension from 2002-04 to 2004-03.
 T_CASE_REC Client() {
     return CaseBuilder().Born("1950-04-02").Period("2002-04", "2004-03", "4").Build();
-}
-
-template <class T>
-T* Find(QWidget* dialog, const char* name) {
-    T* found = dialog->findChild<T*>(name);
-    if (found == nullptr) {
-        qFatal("no control %s", name);
-    }
-    return found;
 }
 
 QString FocusName(QWidget* dialog) {

@@ -1,7 +1,6 @@
 #include <QAbstractItemView>
 #include <QComboBox>
 #include <QGroupBox>
-#include <QInputMethodEvent>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QLabel>
@@ -17,10 +16,12 @@
 #include "app/Messages.h"
 #include "app/ProgramState.h"
 #include "core/Rounding.h"
+#include "tests/support/FindControl.h"
 #include "tests/support/MainWindowOpen.h"
 #include "tests/support/ModalDriver.h"
 #include "tests/support/ProgramFolders.h"
 #include "tests/support/ScriptedAnswers.h"
+#include "tests/support/TypeText.h"
 #include "ui/Fields.h"
 #include "ui/benefit/TNEN2F.h"
 #include "ui/entry/TNEN10AF.h"
@@ -29,7 +30,9 @@
 
 namespace vernoa {
 
+using test::ComposeInto;
 using test::OnNextModal;
+using test::TypeDigits;
 
 namespace {
 
@@ -265,29 +268,8 @@ private:
         return shown;
     }
 
-    static std::function<void(QWidget*)> TypeDigits(const QString& digits) {
-        return [digits](QWidget* picker) {
-            auto* field = picker->findChild<QLineEdit*>("Digits");
-            QTest::keyClicks(field, digits);
-            QTest::keyClick(field, Qt::Key_Return);
-        };
-    }
     // Picks a date in the focused date field through its picker.
-    void Pick(const QString& digits) {
-        OnNextModal(TypeDigits(digits));
-        Key(Qt::Key_Space);
-    }
-    // What an input method sends: the compositions it shows, then the text it confirms.
-    static void ComposeInto(QWidget* target, const QStringList& compositions,
-                            const QString& confirmed) {
-        for (const QString& composing : compositions) {
-            QInputMethodEvent event(composing, {});
-            QApplication::sendEvent(target, &event);
-        }
-        QInputMethodEvent commit;
-        commit.setCommitString(confirmed);
-        QApplication::sendEvent(target, &commit);
-    }
+    void Pick(const QString& digits) { test::PickDate(window_.get(), digits); }
     void Compose(const QStringList& compositions, const QString& confirmed) {
         ComposeInto(window_->focusWidget(), compositions, confirmed);
     }
@@ -298,21 +280,10 @@ private:
 
     template <typename W>
     W* Find(const char* name) const {
-        W* w = window_->findChild<W*>(name);
-        if (w == nullptr) {
-            qFatal("no control %s", name);
-        }
-        return w;
+        return test::Find<W>(window_.get(), name);
     }
     // The keyboard types into the active window, as after a picker or message closes.
-    void Key(Qt::Key key) {
-        if (QApplication::activeWindow() != window_.get()) {
-            window_->activateWindow();
-            QVERIFY(QTest::qWaitForWindowActive(window_.get()));
-        }
-        QWidget* focus = QApplication::focusWidget();
-        QTest::keyClick(focus != nullptr ? focus : window_.get(), key);
-    }
+    void Key(Qt::Key key) { test::KeyInWindow(window_.get(), key); }
     void Type(const char* field, const QString& text) {
         auto* edit = Find<QLineEdit>(field);
         edit->setFocus();

@@ -260,12 +260,14 @@ QTableWidget* TNEN2F::BuildPeriodGrid(const char* name, int rows, int pairs) {
     grid->setEditTriggers(QAbstractItemView::NoEditTriggers);
     grid->setFocusPolicy(Qt::NoFocus);
     grid->horizontalHeader()->setSectionResizeMode(QHeaderView::Stretch);
-    grid->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    grid->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    grid->verticalHeader()->setDefaultSectionSize(grid->fontMetrics().height() + 4);
     grid->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    const int rowHeight = grid->fontMetrics().height() + 6;
-    grid->setMinimumHeight(rowHeight * (rows + 1) + 4);
-    grid->setMaximumHeight(rowHeight * (rows + 1) + 4);
+    // Exactly as tall as its header and rows: no empty strip under the last row.
+    grid->setFixedHeight(grid->horizontalHeader()->sizeHint().height() +
+                         grid->verticalHeader()->defaultSectionSize() * rows +
+                         2 * grid->frameWidth());
     return grid;
 }
 

@@ -39,6 +39,8 @@ QTableWidget* NewTable(QWidget* parent, const char* name, const std::vector<QStr
     table->setSelectionBehavior(QAbstractItemView::SelectRows);
     table->setSelectionMode(QAbstractItemView::SingleSelection);
     table->horizontalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    // One line of text a row, so that a working life of rows fits without much scrolling.
+    table->verticalHeader()->setDefaultSectionSize(table->fontMetrics().height() + 6);
     return table;
 }
 
