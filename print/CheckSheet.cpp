@@ -296,10 +296,19 @@ void DrawBasicPension(Canvas& canvas, const StatementData& d) {
     }
 }
 
+// A receipt period wider than its cell ("60歳～64歳まで" at 8 pt) is set smaller to stay inside it.
 void PeriodAt(Canvas& canvas, LayoutUnit y, bool shown, const QString& text) {
-    if (shown && !text.isEmpty()) {
-        Centred(canvas, 250, 450, y, text);
+    if (!shown || text.isEmpty()) {
+        return;
     }
+    const int room = ScaleX(450) - ScaleX(250);
+    const int width = canvas.TextWidth(text);
+    const int size = canvas.Font().size;
+    if (width > room) {
+        canvas.SetFontSize(std::max(1, static_cast<int>(static_cast<double>(room) / width * size)));
+    }
+    Centred(canvas, 250, 450, y, text);
+    canvas.SetFontSize(size);
 }
 
 void DrawReceiptPeriods(Canvas& canvas, const StatementData& d) {

@@ -275,6 +275,12 @@ private slots:
         QCOMPARE(canvas.TextOnRow(Y(230)), QString("氏名： 山田 太郎 様"));
         QCOMPARE(Exactly(canvas, "【従前額保証】")->y, Y(1136));
         QCOMPARE(canvas.TextOnRow(Y(1138)), QString("60歳～64歳まで"));
+        // 14 bytes at 8 pt (93 pixels) are wider than the cell 250-450 (80 pixels): set smaller,
+        // the text stays inside the cell.
+        const RecordingCanvas::Text* period = Exactly(canvas, "60歳～64歳まで");
+        QVERIFY(period->font.size < 8);
+        QVERIFY(period->x >= ScaleX(250));
+        QVERIFY(period->x + 14 * (period->font.size * 120 / 72) / 2 <= ScaleX(450));
         QCOMPARE(canvas.TextOnRow(Y(1386)), QString("合　　計1,108,300円(厚生)＝1,108,300円"));
         QCOMPARE(canvas.TextOnRow(Y(2136)), QString("合　　計"));
         QCOMPARE(canvas.TextOnRow(Y(2236)), QString("788,900円×444月÷480月＝729,700円"));
